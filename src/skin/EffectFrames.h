@@ -46,18 +46,60 @@ struct EffectFrame {
     float streakTop = 0;
 };
 
-constexpr int kDefaultShowEffect = 2;
+// How a window appears; the numbers are the framework's own.
+enum class ShowEffect : int {
+    None = 0,
+    // From a centred third of its size to the whole.
+    GrowFromCentre = 1,
+    // In place, fading in.
+    FadeIn = 2,
+    // From a centred third past its size in six frames, then back by 3 pixels a side.
+    GrowAndSettle = 3,
+    // From an edge across the window: from the left, right, bottom, top.
+    UnrollRight = 4,
+    UnrollLeft = 5,
+    UnrollUp = 6,
+    UnrollDown = 7,
+    // From the middle row out to the top and bottom, from the middle column to the sides.
+    OpenFromMiddleRow = 8,
+    OpenFromMiddleColumn = 9,
+    // Turning about its vertical axis into view.
+    Turn = 10,
+};
 
-// Show effects 1..10 of a window at `window`; no frames for any other number. The last
-// frame is always the window's rectangle at alpha 255.
-std::vector<EffectFrame> showEffectFrames(const EffectRect& window, std::optional<int> effect = std::nullopt);
+// How a window goes; the numbers are the framework's own.
+enum class HideEffect : int {
+    None = 0,
+    ShrinkToCentre = 1,
+    // Shrinking by 2 % for five frames and growing back for five while it fades.
+    PulseAndFade = 2,
+    FadeOut = 3,
+    // Towards the middle row, blended onto a cleared frame.
+    FoldToMiddleRow = 4,
+    // Towards an edge: the top, bottom, left, right.
+    RollUp = 5,
+    RollDown = 6,
+    RollLeft = 7,
+    RollRight = 8,
+    FoldToMiddleColumn = 9,
+    Turn = 10,
+    // A white band under a shrinking light streak, as an old screen going off.
+    SwitchOff = 11,
+};
 
-// Hide effects 1..11 of a window at `window`; no frames for any other number.
-std::vector<EffectFrame> hideEffectFrames(const EffectRect& window, int effect);
+constexpr ShowEffect kDefaultShowEffect = ShowEffect::FadeIn;
 
-// How much larger than the picture an effect's frames are drawn (show effect 3 draws into a
+// The frames of a window at `window` appearing; none for ShowEffect::None or a number no
+// effect has. The last frame is always the window's rectangle at alpha 255.
+std::vector<EffectFrame> showEffectFrames(const EffectRect& window, std::optional<ShowEffect> effect = std::nullopt);
+
+// The frames of a window at `window` going; none for HideEffect::None or a number no effect
+// has.
+std::vector<EffectFrame> hideEffectFrames(const EffectRect& window, HideEffect effect);
+
+// How much larger than the picture an effect's frames are drawn (GrowAndSettle draws into a
 // frame 24 pixels wider and higher).
-int showEffectMargin(int effect);
+int showEffectMargin(ShowEffect effect);
 
 // The angle of frame i (1..20) of the turn; past 90° the picture turns a further 180° so its
 // front, not its mirror image, faces the viewer.
