@@ -13,6 +13,12 @@ std::optional<bool>& highContrastOverride()
     return on;
 }
 
+std::optional<DisplayScale>& displayScaleOverride()
+{
+    static std::optional<DisplayScale> scale;
+    return scale;
+}
+
 } // namespace
 
 bool animationsWanted()
@@ -33,4 +39,33 @@ bool highContrast()
 void overrideHighContrast(std::optional<bool> on)
 {
     highContrastOverride() = on;
+}
+
+DisplayScale systemDisplayScale()
+{
+    if (displayScaleOverride())
+        return *displayScaleOverride();
+    // LOGPIXELSY of the screen holds from XP on; a DC that cannot be had counts as 96.
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return DisplayScale(dpi);
+}
+
+void overrideDisplayScale(std::optional<DisplayScale> scale)
+{
+    displayScaleOverride() = scale;
+}
+
+DisplayScale windowDisplayScale(HWND window)
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    // user32 is loaded in every GUI process; older systems lack the function and keep the
+    // system's scale.
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (displayScaleOverride() || !dpiForWindow || !window)
+        return systemDisplayScale();
+    return DisplayScale(static_cast<int>(dpiForWindow(window)));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
+
+#include "core/DisplayScale.h"
 
 // What the user chose for the display that the framework follows.
 
@@ -14,3 +18,13 @@ bool highContrast();
 // Wine always reports high contrast off and cannot switch it on, so tests set the answer
 // here; nullopt gives the system's answer again.
 void overrideHighContrast(std::optional<bool> on);
+
+// The system's scale, its DPI over 96, which every window takes when it is made. A process
+// the system does not treat as DPI-aware is told 96.
+DisplayScale systemDisplayScale();
+// The scale of the display the window is on, where Windows tells it per monitor (10 from
+// 1607 on); elsewhere the system's scale.
+DisplayScale windowDisplayScale(HWND window);
+// Benchmarks and tests draw at a scale of their choosing here; nullopt gives the system's
+// scale again.
+void overrideDisplayScale(std::optional<DisplayScale> scale);
