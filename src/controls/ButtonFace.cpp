@@ -75,11 +75,16 @@ private:
     SystemFaceLook m_system;
 };
 
+// Insets and corners are 96-DPI pixels. An inset is a whole number of lines, so the painted
+// rings stay a line apart at every scale.
 void FacePainter::path(GraphicsPath& shape, int dx, int dy, int dw, int dh, int corner) const
 {
+    const int line = scaledLineWidth(1, m_face.scale);
+    const float middle = (line - 1) / 2.0f;
     shape.Create();
-    addRoundedRectangle(shape, static_cast<float>(m_box.x + dx), static_cast<float>(m_box.y + dy),
-        static_cast<float>(m_box.width + dw), static_cast<float>(m_box.height + dh), corner);
+    addRoundedRectangle(shape, static_cast<float>(m_box.x + dx * line) + middle,
+        static_cast<float>(m_box.y + dy * line) + middle, static_cast<float>(m_box.width + dw * line),
+        static_cast<float>(m_box.height + dh * line), scaled(corner, m_face.scale));
 }
 
 void FacePainter::fill(int dx, int dy, int dw, int dh, int corner, COLORREF colour, int alpha)
@@ -107,7 +112,8 @@ void FacePainter::outline(int dx, int dy, int dw, int dh, int corner, COLORREF c
     GraphicsPath shape;
     Pen pen;
     path(shape, dx, dy, dw, dh, corner);
-    if (pen.Create(toArgb(colour, static_cast<std::uint32_t>(alpha)), 1.0f))
+    const auto width = static_cast<float>(scaledLineWidth(1, m_face.scale));
+    if (pen.Create(toArgb(colour, static_cast<std::uint32_t>(alpha)), width))
         m_graphics.DrawPath(pen, shape);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Bytes.h"
+#include "core/DisplayScale.h"
 
 class Graphics;
 class NineGridImage;
@@ -60,6 +61,9 @@ struct ButtonFace {
     // Drawn in these colours instead of the skin, the painted looks, the pictures' colours
     // and the glow; not owned.
     const SystemColours* system = nullptr;
+    // The face's own insets, corners and line widths are drawn at this scale; its rectangle,
+    // text size and glow are device pixels already.
+    DisplayScale scale;
 };
 
 // Paints the face. Unless keepClip is set, clips to the face while painting and reports the

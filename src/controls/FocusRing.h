@@ -10,4 +10,5 @@ class Graphics;
 constexpr std::uint32_t kFocusRingArgb = 0xC8000000;
 
 // The dotted rectangle that shows which control has the keyboard focus.
-void drawFocusRing(Graphics& graphics, const RectF& rect, std::uint32_t argb = kFocusRingArgb);
+// Its dots are `lineWidth` device pixels, one at 96 DPI.
+void drawFocusRing(Graphics& graphics, const RectF& rect, std::uint32_t argb = kFocusRingArgb, float lineWidth = 1.0f);

@@ -120,12 +120,14 @@ ButtonFace SkinButton::face(bool hot, bool pressed) const
     f.disabled = disabled();
     f.iconAboveCaption = m_iconAbove;
     f.skin = skinLoaded() ? &skin() : nullptr;
-    f.face = font().face;
-    f.size = font().size;
-    f.fontStyle = font().style;
-    f.glow = font().glow;
-    f.glowColour = font().glowColour;
-    f.glowSize = font().glowSize;
+    const FontSpec text = drawingFont();
+    f.face = text.face;
+    f.size = text.size;
+    f.fontStyle = text.style;
+    f.glow = text.glow;
+    f.glowColour = text.glowColour;
+    f.glowSize = text.glowSize;
+    f.scale = displayScale();
     f.plainFace = m_plainFace && !hot && !pressed;
     f.secondColour = m_secondColour;
     f.system = m_system ? &*m_system : nullptr;
@@ -145,10 +147,14 @@ void SkinButton::paint(Surface& surface, bool hot, bool pressed) const
     const std::uint32_t ring = m_system
         ? toArgb(systemFaceLook(*m_system, faceLook(hot, pressed, false, false, false), false).ink)
         : kFocusRingArgb;
+    // Drawn on whole device pixels: a line's middle lies half a line inside its first pixel.
+    const int line = linePx(1);
+    const int inset = px(kFocusInset);
+    const float middle = (line - 1) / 2.0f;
     drawFocusRing(graphics,
-        RectF(kFocusInset, kFocusInset, static_cast<float>(width() - 2 * kFocusInset - 1),
-            static_cast<float>(height() - 2 * kFocusInset - 1)),
-        ring);
+        RectF(inset + middle, inset + middle, static_cast<float>(width() - 2 * inset - line),
+            static_cast<float>(height() - 2 * inset - line)),
+        ring, static_cast<float>(line));
 }
 
 void SkinButton::redraw(skin::RedrawReason reason)

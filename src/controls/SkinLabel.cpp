@@ -131,7 +131,7 @@ void SkinLabel::drawCaption(Graphics& graphics) const
     format.SetAlignment(layout.alignment);
     format.SetLineAlignment(layout.lineAlignment);
 
-    const FontSpec& textStyle = font();
+    const FontSpec textStyle = drawingFont();
     Font textFont;
     if (!textFont.Create(textStyle.face, textStyle.size, textStyle.style))
         return;

@@ -18,6 +18,7 @@
 #include "drawing/StringFormat.h"
 #include "element/FrameworkResources.h"
 #include "element/WindowRegistry.h"
+#include "imaging/ScaledStrip.h"
 #include "imaging/SkinPictures.h"
 
 namespace {
@@ -136,7 +137,7 @@ void SkinToggle::render(skin::RedrawReason reason, bool animating, int frame)
 
 void SkinToggle::paintFace(Graphics& graphics, const RECT& face, bool hot, bool pressed) const
 {
-    const FontSpec& textFont = font();
+    const FontSpec textFont = drawingFont();
     ButtonFace look;
     look.rect = face;
     look.caption = text();
@@ -168,6 +169,7 @@ void SkinToggle::paintFace(Graphics& graphics, const RECT& face, bool hot, bool 
     look.checked = value() == 1;
     look.checkedPressed = m_checkedLooksPressed;
     look.system = m_system ? &*m_system : nullptr;
+    look.scale = displayScale();
     paintButtonFace(graphics, look);
 }
 
@@ -199,24 +201,25 @@ void SkinToggle::paintGlyphCheckBox(Graphics& graphics, const RECT& face, bool h
 {
     clipToFace(graphics, face);
     const GlyphFrames frames = glyphFrames({ disabled(), hot, value() == 1, animating, frame });
-    const ImageCodec& strip = checkBoxStrip();
+    const ScaledStrip strip(kCheckBoxStripSets, displayScale());
     for (const auto& [number, scale] :
         { std::pair { frames.box, 1.0f }, std::pair { frames.mark, frames.markScale } }) {
         Image glyphPicture;
-        if (number == glyph::kNone || !glyphPicture.LoadFromBytes(strip.GetFrame(number)))
+        if (number == glyph::kNone || !glyphPicture.LoadFromBytes(strip.frame(number)))
             continue;
-        drawPicture(graphics, glyphPicture, glyphRect(face, glyphPicture.GetWidth(), glyphPicture.GetHeight(), scale));
+        const SIZE size = strip.frameSize(number);
+        drawPicture(graphics, glyphPicture, glyphRect(face, size.cx, size.cy, scale));
     }
     paintGlyphCaption(graphics, face);
 }
 
 void SkinToggle::paintGlyphCaption(Graphics& graphics, const RECT& face) const
 {
-    const FontSpec& textFont = font();
+    const FontSpec textFont = drawingFont();
     const bool glow = textFont.glow && !m_system;
     const COLORREF colour = !m_system ? textFont.colour : disabled() ? m_system->grayText : m_system->buttonText;
     const StringFormat format = nearCaptionFormat();
-    const RectF layout = glyphCaptionRect(face, glow);
+    const RectF layout = glyphCaptionRect(face, glow, displayScale());
     Font captionFont;
     captionFont.Create(textFont.face, textFont.size, textFont.style, flat::UnitPixel);
     if (glow) {
@@ -235,8 +238,9 @@ void SkinToggle::paintGlyphCaption(Graphics& graphics, const RECT& face) const
     measured.Y = layout.Y + (layout.Height - measured.Height) / 2;
     if (glow)
         measured.Width += 2;
-    drawFocusRing(graphics, RectF(measured.X, measured.Y - 1, measured.Width, measured.Height + 1),
-        m_system ? toArgb(colour) : kFocusRingArgb);
+    const auto line = static_cast<float>(linePx(1));
+    drawFocusRing(graphics, RectF(measured.X, measured.Y - line, measured.Width, measured.Height + line),
+        m_system ? toArgb(colour) : kFocusRingArgb, line);
 }
 
 void SkinToggle::paintRoundIndicator(Graphics& graphics, const RECT& face, bool hot, bool pressed) const
@@ -325,7 +329,7 @@ int SkinToggle::paintIndicatorPicture(Graphics& graphics, const RECT& face, bool
 
 void SkinToggle::paintIndicatorCaption(Graphics& graphics, const RECT& face, int indicatorWidth) const
 {
-    const FontSpec& textFont = font();
+    const FontSpec textFont = drawingFont();
     const StringFormat format = nearCaptionFormat();
     const RectF layout = indicatorCaptionRect(face, indicatorWidth, textFont.glow);
     if (textFont.glow) {

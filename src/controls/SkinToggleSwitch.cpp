@@ -142,7 +142,7 @@ void SkinToggle::paintSwitchCaption(Graphics& graphics) const
     const bool on = value() == 1;
     const std::wstring& caption = on ? m_switchLook.onText : m_switchLook.offText;
     const RectF layout = switchCaptionRect(m_switch, width(), on);
-    const FontSpec& textFont = font();
+    const FontSpec textFont = drawingFont();
     StringFormat format;
     if (!format.GenericTypographic() || !format.SetAlignment(flat::StringAlignmentCenter)
         || !format.SetLineAlignment(flat::StringAlignmentCenter))

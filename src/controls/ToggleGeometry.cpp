@@ -60,12 +60,13 @@ RectF glyphRect(const RECT& face, int glyphWidth, int glyphHeight, float scale)
     return { column + (glyphWidth - width) / 2, face.top + (height - scaledHeight) / 2, width, scaledHeight };
 }
 
-RectF glyphCaptionRect(const RECT& face, bool glow)
+RectF glyphCaptionRect(const RECT& face, bool glow, DisplayScale scale)
 {
-    const int left = face.left - 1 + kGlyphCellWidth - 2;
+    const int left = face.left + scaled(kGlyphCellWidth - 3, scale);
     const int width = face.right - face.left;
     const int height = face.bottom - face.top;
-    return { asFloat(left), asFloat(face.top + (glow ? 0 : 2)), asFloat(width), asFloat(height + 1) };
+    return { asFloat(left), asFloat(face.top + (glow ? 0 : scaled(2, scale))), asFloat(width),
+        asFloat(height + scaled(1, scale)) };
 }
 
 RoundIndicator roundIndicator(const RECT& face)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/DisplayScale.h"
 #include "drawing/GdiplusFlat.h"
 
 // The arithmetic of the toggle's looks, apart from any drawing: which glyph frames a check
@@ -65,8 +66,9 @@ AnimationStep nextAnimationFrame(bool checking, int frame);
 // face, it is centred vertically, and a scaled glyph is centred in its cell.
 RectF glyphRect(const RECT& face, int glyphWidth, int glyphHeight, float scale = 1.0f);
 // The check box caption's layout rectangle, right of the glyph cell: two pixels down for a
-// plain caption, at the top for a glowing one, whose text the glow draws a pixel in.
-RectF glyphCaptionRect(const RECT& face, bool glow);
+// plain caption, at the top for a glowing one, whose text the glow draws a pixel in; the
+// offsets scale with the display.
+RectF glyphCaptionRect(const RECT& face, bool glow, DisplayScale scale = {});
 
 // The painted round indicator, 13 pixels wide, vertically centred in the face.
 constexpr int kRoundIndicatorWidth = 13;

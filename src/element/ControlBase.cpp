@@ -58,6 +58,9 @@ int ControlBase::create(HWND window, const ControlOptions& options)
 
     setParentWindow(window);
     setContainerId(container);
+    // A control draws at the scale of the window it lives in.
+    if (windowEntry->object)
+        setDisplayScale(windowEntry->object->displayScale());
     const POINT origin = containerOrigin();
     setGeometry({origin.x + options.x, origin.y + options.y, options.x, options.y, options.width, options.height},
         options.skin, options.visible, options.disabled);
@@ -125,6 +128,12 @@ void ControlBase::redrawIfCreated(skin::RedrawReason reason)
 {
     if (record())
         redraw(reason);
+}
+
+void ControlBase::setDisplayScale(DisplayScale scale)
+{
+    SkinElement::setDisplayScale(scale);
+    redrawIfCreated(skin::RedrawReason::Render);
 }
 
 void ControlBase::setLeft(int left)
@@ -233,6 +242,14 @@ void ControlBase::setText(const std::wstring& text)
     // The control's child id in its window's accessible object is its id.
     if (isCreated())
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, parentWindow(), OBJID_CLIENT, id());
+}
+
+FontSpec ControlBase::drawingFont() const
+{
+    FontSpec font = m_font;
+    font.size = px(font.size);
+    font.glowSize = px(font.glowSize);
+    return font;
 }
 
 GlowTextStyle glowTextStyle(const FontSpec& font, const StringFormat& format)

@@ -21,7 +21,7 @@ class Graphics;
 struct FontSpec {
     std::wstring face = L"宋体";
     COLORREF colour = 0;
-    // Em size in pixels of the drawing surface.
+    // Em size in pixels at 96 DPI; drawingFont() gives it at the control's scale.
     float size = 12.0f;
     // GDI+ font style bits: 1 bold, 2 italic, 4 underline, 8 strikeout.
     int style = 0;
@@ -127,6 +127,8 @@ public:
     void setDisabled(bool disabled) override;
     void setVisible(bool visible) override;
     void setText(const std::wstring& text) override;
+    // Draws the control again at the new scale; its owner moves and sizes it.
+    void setDisplayScale(DisplayScale scale) override;
     // Omitted values keep theirs.
     void move(std::optional<int> x, std::optional<int> y, std::optional<int> width, std::optional<int> height,
         bool repaint = true);
@@ -135,6 +137,8 @@ public:
     // As setFont, but an omitted glow size becomes 2.
     void setFontWithNarrowGlow(FontChange change);
     const FontSpec& font() const { return m_font; }
+    // The font as it is drawn: its size and glow at the control's display scale.
+    FontSpec drawingFont() const;
 
     void setBackground(std::int32_t colour, int alpha);
     std::int32_t backColour() const { return m_backColour; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayScale.h"
 #include "element/SkinConstants.h"
 #include "element/SystemColours.h"
 #include "imaging/NineGridImage.h"
@@ -136,6 +137,16 @@ public:
     // Position, size, skin and state in one call.
     void setGeometry(const Geometry& geometry, const NineGridImage* skin, bool visible, bool disabled);
 
+    // The scale of the display the element is drawn for. Places and sizes the program gives
+    // are device pixels already; text sizes and the element's own figures (insets, radii,
+    // line widths, the sizes of its parts) are 96-DPI pixels, scaled with px() as it draws.
+    DisplayScale displayScale() const { return m_scale; }
+    // Takes a new scale; a window passes it on to its controls and lays itself out again.
+    virtual void setDisplayScale(DisplayScale scale) { m_scale = scale; }
+    int px(int pixels) const { return scaled(pixels, m_scale); }
+    float px(float pixels) const { return pixels * static_cast<float>(m_scale.dpi()) / DisplayScale::kBaseDpi; }
+    int linePx(int pixels) const { return scaledLineWidth(pixels, m_scale); }
+
     int containerId() const { return m_containerId; }
     void setContainerId(int id) { m_containerId = id; }
 
@@ -181,6 +192,7 @@ private:
     int m_top = 0;
     int m_width = 0;
     int m_height = 0;
+    DisplayScale m_scale;
     bool m_disabled = false;
     bool m_visible = false;
     std::wstring m_text;

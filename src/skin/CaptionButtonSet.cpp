@@ -48,28 +48,29 @@ std::vector<CaptionButtonLook> captionButtonsFor(int mask, CaptionButtonStyle st
     return buttons;
 }
 
-int captionStripWidth(int mask, CaptionButtonStyle style)
+int captionStripWidth(int mask, CaptionButtonStyle style, DisplayScale scale)
 {
     const int close = closeButtonWidth(style);
     if (close == 0)
         return 0;
-    int width = close;
+    // Each frame is scaled on its own in the larger strips.
+    int width = scaled(close, scale);
     for (int bit : { kCaptionMaximise, kCaptionMinimise, kCaptionMenu, kCaptionSkin })
         if (mask & bit)
-            width += kSmallButtonWidth;
+            width += scaled(kSmallButtonWidth, scale);
     return width;
 }
 
-POINT captionStripOrigin(int clientWidth, int stripWidth, int borderWidth, CaptionButtonStyle style)
+POINT captionStripOrigin(int clientWidth, int stripWidth, int borderWidth, CaptionButtonStyle style, DisplayScale scale)
 {
     clientWidth = limitCoordinate(clientWidth);
     stripWidth = limitCoordinate(stripWidth);
     borderWidth = limitCoordinate(borderWidth);
     // The frames carry a little margin of their own; without a border the strip sits flush.
     const bool bordered = borderWidth >= 1;
-    const int x = clientWidth - stripWidth - borderWidth + (bordered ? 2 : 0);
+    const int x = clientWidth - stripWidth - borderWidth + (bordered ? scaled(2, scale) : 0);
     const int rise = style == CaptionButtonStyle::Alternative ? (bordered ? 3 : 1) : (bordered ? 2 : 0);
-    return { x, borderWidth - rise };
+    return { x, borderWidth - scaled(rise, scale) };
 }
 
 std::optional<CaptionSwapFrames> captionMaximiseFrames(CaptionButtonStyle style)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayScale.h"
+
 // The texts of the caption buttons; they double as the buttons' command names.
 inline const wchar_t kCaptionTextClose[] = L"关闭";
 inline const wchar_t kCaptionTextMinimise[] = L"最小化";
@@ -43,10 +45,12 @@ struct CaptionSwapFrames {
 std::vector<CaptionButtonLook> captionButtonsFor(int mask, CaptionButtonStyle style);
 
 // The strip's width for a mask; 0 for a style without buttons.
-int captionStripWidth(int mask, CaptionButtonStyle style);
+// Widths and places are device pixels at `scale`.
+int captionStripWidth(int mask, CaptionButtonStyle style, DisplayScale scale = {});
 
 // The strip's place in a client area of that width.
-POINT captionStripOrigin(int clientWidth, int stripWidth, int borderWidth, CaptionButtonStyle style);
+POINT captionStripOrigin(
+    int clientWidth, int stripWidth, int borderWidth, CaptionButtonStyle style, DisplayScale scale = {});
 
 std::optional<CaptionSwapFrames> captionMaximiseFrames(CaptionButtonStyle style);
 std::optional<CaptionSwapFrames> captionRestoreFrames(CaptionButtonStyle style);

@@ -19,6 +19,10 @@ bool highContrast();
 // here; nullopt gives the system's answer again.
 void overrideHighContrast(std::optional<bool> on);
 
+// WM_DPICHANGED, from Windows 8.1: the window's display changed its scale, or the window
+// moved to a display of another scale.
+constexpr UINT kDpiChangedMessage = 0x02E0;
+
 // The system's scale, its DPI over 96, which every window takes when it is made. A process
 // the system does not treat as DPI-aware is told 96.
 DisplayScale systemDisplayScale();

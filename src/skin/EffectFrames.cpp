@@ -162,12 +162,13 @@ int turnAngle(int frame, bool show)
     return angle > 90 ? angle + 180 : angle;
 }
 
-int showEffectMargin(ShowEffect effect)
+int showEffectMargin(ShowEffect effect, DisplayScale scale)
 {
-    return effect == ShowEffect::GrowAndSettle ? 24 : 0;
+    return effect == ShowEffect::GrowAndSettle ? scaled(24, scale) : 0;
 }
 
-std::vector<EffectFrame> showEffectFrames(const EffectRect& original, std::optional<ShowEffect> effect)
+std::vector<EffectFrame> showEffectFrames(
+    const EffectRect& original, std::optional<ShowEffect> effect, DisplayScale scale)
 {
     const EffectRect window = limited(original);
     const int dw = truncated(window.width / 10.0);
@@ -186,6 +187,7 @@ std::vector<EffectFrame> showEffectFrames(const EffectRect& original, std::optio
             w, w, [](int, EffectRect&) {}, 4);
     case ShowEffect::GrowAndSettle: {
         // Grows past its mark in six frames, then settles back by 3 pixels a side.
+        const int settle = scaled(3, scale);
         const EffectRect start = centredThird(w);
         const int growW = truncated((w.width - start.width) / 6.0);
         const int growH = truncated((w.height - start.height) / 6.0);
@@ -193,7 +195,7 @@ std::vector<EffectFrame> showEffectFrames(const EffectRect& original, std::optio
             w, start,
             [=](int i, EffectRect& r) {
                 if (i > 6) {
-                    r = { r.x + 3, r.y + 3, r.width - 6, r.height - 6 };
+                    r = { r.x + settle, r.y + settle, r.width - 2 * settle, r.height - 2 * settle };
                     return;
                 }
                 growCentred(r, growW, growH);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/DisplayScale.h"
+
 // The frames of the show and hide effects, apart from any window: where each frame lands on
 // the screen, how opaque it is, how the window's picture is drawn into it and how long the
 // effect waits after it.
@@ -91,7 +93,9 @@ constexpr ShowEffect kDefaultShowEffect = ShowEffect::FadeIn;
 
 // The frames of a window at `window` appearing; none for ShowEffect::None or a number no
 // effect has. The last frame is always the window's rectangle at alpha 255.
-std::vector<EffectFrame> showEffectFrames(const EffectRect& window, std::optional<ShowEffect> effect = std::nullopt);
+// The settling steps and the margin are 96-DPI pixels, scaled to the window's display.
+std::vector<EffectFrame> showEffectFrames(
+    const EffectRect& window, std::optional<ShowEffect> effect = std::nullopt, DisplayScale scale = {});
 
 // The frames of a window at `window` going; none for HideEffect::None or a number no effect
 // has.
@@ -99,7 +103,7 @@ std::vector<EffectFrame> hideEffectFrames(const EffectRect& window, HideEffect e
 
 // How much larger than the picture an effect's frames are drawn (GrowAndSettle draws into a
 // frame 24 pixels wider and higher).
-int showEffectMargin(ShowEffect effect);
+int showEffectMargin(ShowEffect effect, DisplayScale scale = {});
 
 // The angle of frame i (1..20) of the turn; past 90° the picture turns a further 180° so its
 // front, not its mirror image, faces the viewer.

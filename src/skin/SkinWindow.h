@@ -54,7 +54,7 @@ public:
     static SkinWindow* fromHandle(HWND window);
     // Cuts and encodes the caption button frames of a mask and style ahead of the first
     // window that shows them.
-    static void prepareCaptionButtons(int mask, CaptionButtonStyle style);
+    static void prepareCaptionButtons(int mask, CaptionButtonStyle style, DisplayScale scale = {});
 
     HWND handle() const { return m_hwnd; }
     int registryIndex() const { return id(); }
@@ -70,6 +70,8 @@ public:
     void setDisabled(bool disabled) override;
     void setVisible(bool visible) override;
     void setText(const std::wstring& text) override;
+    // Draws the window and its controls at another scale; the owner moves and sizes them.
+    void setDisplayScale(DisplayScale scale) override;
     void setTextWithoutNotice(const std::wstring& text);
     // Moves the window to the element's place and size, with its companions.
     void applyPosition();
@@ -204,6 +206,7 @@ private:
     void handleSize(LPARAM lParam);
     void handleActivate(WPARAM wParam);
     void handleSystemCommand(WPARAM wParam);
+    void handleDpiChanged(int dpi, const RECT* suggested);
     void handleQueryOpen();
     void handleFadeTimer();
     void forwardToFocused(UINT message, WPARAM wParam, LPARAM lParam);
@@ -228,6 +231,8 @@ private:
     void startFade(UINT intervalMs);
     void fadeStep(int step);
     void applyWindowRegion();
+    // The three rings of a drawn border, a line each.
+    int drawnBorderWidth() const { return 2 * linePx(1); }
     void prepareBackground();
     void buildCaptionButtons(int mask);
     void placeCaptionButtons(int clientWidth);

@@ -56,8 +56,10 @@ void SkinWindow::setCaptionFont(const CaptionFontChange& change)
 
 void SkinWindow::layoutCaption()
 {
-    const int textWidth = measureTextWidth(text(), m_caption.face, static_cast<float>(m_caption.size), m_caption.fontStyle);
-    m_caption.rect = captionRect(m_frame.width, !m_caption.iconBytes.empty(), textWidth, m_size.layoutWidth, m_caption.size);
+    const int size = px(m_caption.size);
+    const int textWidth = measureTextWidth(text(), m_caption.face, static_cast<float>(size), m_caption.fontStyle);
+    m_caption.rect
+        = captionRect(m_frame.width, !m_caption.iconBytes.empty(), textWidth, m_size.layoutWidth, size, displayScale());
 }
 
 void SkinWindow::redrawCaptionLayer()
@@ -101,26 +103,28 @@ void SkinWindow::drawCaptionText(int width, int height, const Surface& under)
     Graphics graphics;
     if (!graphics.CreateFromHDC(m_layers.caption.dc()))
         return;
+    const int size = px(m_caption.size);
+    const int buttonRoom = px(100);
     float textWidth = static_cast<float>(area.right - area.left);
-    if (width > 100 && textWidth > width - 100)
-        textWidth = static_cast<float>(width - 100);
-    const float top = static_cast<float>(area.top) - (m_caption.face == kYaHei ? 3.0f : 0.0f);
-    const RectF layout{static_cast<float>(area.left), top, textWidth, static_cast<float>(m_caption.size + 6)};
+    if (width > buttonRoom && textWidth > width - buttonRoom)
+        textWidth = static_cast<float>(width - buttonRoom);
+    const float top = static_cast<float>(area.top - (m_caption.face == kYaHei ? px(3) : 0));
+    const RectF layout{static_cast<float>(area.left), top, textWidth, static_cast<float>(size + px(6))};
     StringFormat format;
     format.Create(flat::StringFormatFlagsNoWrap);
     if (m_caption.glow) {
         GlowTextStyle style;
-        style.glowSize = 4;
+        style.glowSize = px(4);
         style.face = m_caption.face;
         style.fontStyle = m_caption.fontStyle;
-        style.size = static_cast<float>(m_caption.size);
+        style.size = static_cast<float>(size);
         style.format = &format;
         drawGlowText(graphics, text(), layout, m_caption.colour, m_caption.glowColour, style);
         return;
     }
     Font font;
     SolidBrush brush;
-    if (font.Create(m_caption.face, static_cast<float>(m_caption.size), m_caption.fontStyle) &&
+    if (font.Create(m_caption.face, static_cast<float>(size), m_caption.fontStyle) &&
         brush.Create(toArgb(m_caption.colour, 254)))
         graphics.DrawString(text(), font, brush, layout, format);
 }
@@ -129,10 +133,11 @@ void SkinWindow::drawCaptionIcon(Graphics& graphics)
 {
     if (m_caption.iconBytes.empty())
         return;
-    const int x = m_frame.width + 3;
-    int y = m_caption.rect.top + (m_caption.rect.bottom - m_caption.rect.top - kIconSize) / 2;
+    const int side = px(kIconSize);
+    const int x = m_frame.width + px(3);
+    int y = m_caption.rect.top + (m_caption.rect.bottom - m_caption.rect.top - side) / 2;
     if (!m_caption.glow)
-        y -= 1;
+        y -= px(1);
     Bitmap icon;
     if (!icon.LoadFromBytes(m_caption.iconBytes))
         return;
@@ -141,9 +146,9 @@ void SkinWindow::drawCaptionIcon(Graphics& graphics)
         if (!handle)
             return;
         graphics.Flush(flat::FlushIntentionSync);
-        DrawIconEx(m_layers.background.dc(), x, y, handle.get(), kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        DrawIconEx(m_layers.background.dc(), x, y, handle.get(), side, side, 0, nullptr, DI_NORMAL);
         return;
     }
-    graphics.DrawImage(icon, static_cast<float>(x), static_cast<float>(y), static_cast<float>(kIconSize),
-        static_cast<float>(kIconSize));
+    graphics.DrawImage(icon, static_cast<float>(x), static_cast<float>(y), static_cast<float>(side),
+        static_cast<float>(side));
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "imaging/ImageCodec.h"
+#include "imaging/ScaledStrip.h"
 #include "imaging/SkinPictures.h"
 #include "skin/DisplaySettings.h"
 #include "skin/CaptionButtonSet.h"
@@ -12,47 +12,46 @@
 
 namespace {
 
-// Cut once per program and style. Each window's strip is a copy, so frames encoded here
-// come with it already encoded.
-const ImageCodec& captionSprites(CaptionButtonStyle style)
+// Cut once per program, style and skin set. Each window's strip is a copy, so frames encoded
+// here come with it already encoded.
+ScaledStrip captionSprites(CaptionButtonStyle style, DisplayScale scale)
 {
-    if (style == CaptionButtonStyle::Standard) {
-        static const ImageCodec strip = cutStrip(kCaptionButtons.bytes(), 0x7F007F);
-        return strip;
-    }
-    static const ImageCodec alternative = cutStrip(kCaptionButtonsAlt.bytes());
-    return alternative;
+    if (style == CaptionButtonStyle::Standard)
+        return ScaledStrip(kCaptionButtonsSets, scale, 0x7F007F);
+    return ScaledStrip(kCaptionButtonsAltSets, scale);
 }
 
 } // namespace
 
-void SkinWindow::prepareCaptionButtons(int mask, CaptionButtonStyle style)
+void SkinWindow::prepareCaptionButtons(int mask, CaptionButtonStyle style, DisplayScale scale)
 {
-    const ImageCodec& strip = captionSprites(style);
+    const ScaledStrip sprites = captionSprites(style, scale);
     for (const CaptionButtonLook& button : captionButtonsFor(mask | kCaptionClose, style)) {
         for (int frame : {button.normalFrame, button.hotFrame, button.pressedFrame})
-            strip.GetFrame(frame);
+            sprites.frame(frame);
         if (button.disabledFrame)
-            strip.GetFrame(*button.disabledFrame);
+            sprites.frame(*button.disabledFrame);
     }
 }
 
 void SkinWindow::buildCaptionButtons(int mask)
 {
     mask |= kCaptionClose;
-    const int width = captionStripWidth(mask, m_caption.buttonStyle);
+    m_caption.buttonMask = mask;
+    const int width = captionStripWidth(mask, m_caption.buttonStyle, displayScale());
     if (width == 0 || !m_hwnd)
         return;
     RECT client {};
     GetClientRect(m_hwnd, &client);
     CaptionBarOptions options;
     // The same place a resize gives, so a borderless window's strip does not jump on the first one.
-    const POINT origin = captionStripOrigin(client.right, width, m_frame.width, m_caption.buttonStyle);
+    const POINT origin = captionStripOrigin(client.right, width, m_frame.width, m_caption.buttonStyle, displayScale());
     options.x = origin.x;
     options.y = origin.y;
     options.width = width;
-    options.height = kCaptionStripHeight;
-    if (m_captionButtons.create(m_hwnd, captionSprites(m_caption.buttonStyle), options) == 0)
+    options.height = px(kCaptionStripHeight);
+    const ScaledStrip sprites = captionSprites(m_caption.buttonStyle, displayScale());
+    if (m_captionButtons.create(m_hwnd, sprites.strip(), options) == 0)
         return;
     m_caption.stripWidth = width;
     for (const CaptionButtonLook& button : captionButtonsFor(mask, m_caption.buttonStyle)) {
@@ -62,6 +61,10 @@ void SkinWindow::buildCaptionButtons(int mask)
         item.pressedFrame = button.pressedFrame;
         item.disabledFrame = button.disabledFrame;
         item.toolTipText = button.text;
+        // A larger set drawn down between scales is drawn at the frame's size for this one.
+        const SIZE size = sprites.frameSize(button.normalFrame);
+        item.width = size.cx;
+        item.height = size.cy;
         const int index = m_captionButtons.addItem(item);
         if (std::wstring_view(button.text) == kCaptionTextMaximise)
             m_caption.maximiseItem = index;
@@ -69,14 +72,15 @@ void SkinWindow::buildCaptionButtons(int mask)
     if (highContrast())
         m_captionButtons.setSystemColours(SystemColours::current(), false);
     m_captionButtons.setClickCallback([this](int, int item) { onCaptionButton(item); });
-    setSizeLimits(width + 2 * m_frame.width, 30);
+    setSizeLimits(width + 2 * m_frame.width, px(30));
 }
 
 void SkinWindow::placeCaptionButtons(int clientWidth)
 {
     if (m_caption.stripWidth == 0 || !m_captionButtons.record())
         return;
-    const POINT origin = captionStripOrigin(clientWidth, m_caption.stripWidth, m_frame.width, m_caption.buttonStyle);
+    const POINT origin
+        = captionStripOrigin(clientWidth, m_caption.stripWidth, m_frame.width, m_caption.buttonStyle, displayScale());
     // The window repaints itself whole after a size change.
     m_captionButtons.move(origin.x, origin.y, std::nullopt, std::nullopt, false);
 }

@@ -5,6 +5,7 @@
 #include "element/SkinConstants.h"
 #include "element/WindowRegistry.h"
 #include "imaging/SkinImage.h"
+#include "skin/DisplaySettings.h"
 #include "skin/Framework.h"
 #include "skin/WindowGeometry.h"
 
@@ -56,6 +57,7 @@ HWND SkinWindow::createWindow(const WindowOptions& options)
     if (!m_className.empty())
         UnregisterClassW(m_className.c_str(), module);
 
+    SkinElement::setDisplayScale(options.scale.value_or(systemDisplayScale()));
     m_attachment.parent = IsWindow(options.parent) ? options.parent : nullptr;
     m_attachment.embeddedChild = false;
     RECT parentRect{};
@@ -74,7 +76,7 @@ HWND SkinWindow::createWindow(const WindowOptions& options)
         m_attachment.followParent = options.followParent;
 
     const bool frameLoaded = options.frameImage && options.frameImage->IsLoaded();
-    m_frame.width = frameLoaded ? options.frameImage->GetShadowWidth() : (options.border ? 2 : 0);
+    m_frame.width = frameLoaded ? options.frameImage->GetShadowWidth() : (options.border ? drawnBorderWidth() : 0);
 
     const int index = WindowRegistry::instance().acquire(this);
     setId(index);
@@ -170,7 +172,7 @@ void SkinWindow::onCreated(HWND window)
         if (m_frame.drawn) {
             skin::setProperty(window, skin::kPropClipBorder, m_frame.width - 1);
             if (m_frame.rounded)
-                skin::setProperty(window, skin::kPropClipRadius, 5);
+                skin::setProperty(window, skin::kPropClipRadius, px(5));
         } else {
             skin::setProperty(window, skin::kPropClipBorder, m_frame.width);
             skin::setProperty(window, skin::kPropClipRadius, m_skin.GetCornerRadius());

@@ -65,10 +65,10 @@ void SkinWindow::playShowEffect()
 {
     if (!animationsWanted())
         return;
-    const std::vector<EffectFrame> frames = showEffectFrames(windowRectOf(m_hwnd), m_effects.show);
+    const std::vector<EffectFrame> frames = showEffectFrames(windowRectOf(m_hwnd), m_effects.show, displayScale());
     if (frames.empty() || !m_layers.composed)
         return;
-    EffectPlayer player(m_layers.composed, showEffectMargin(m_effects.show));
+    EffectPlayer player(m_layers.composed, showEffectMargin(m_effects.show, displayScale()));
     PlayingEffect playing(m_effects.playing);
     // A window that is not layered plays through a borrowed layered style.
     if (!m_layered)

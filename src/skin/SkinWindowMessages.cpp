@@ -1,5 +1,7 @@
 #include "skin/SkinWindow.h"
 
+#include "skin/DisplaySettings.h"
+
 #include <windowsx.h>
 
 #include "element/FrameworkResources.h"
@@ -139,6 +141,9 @@ LRESULT SkinWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_ACTIVATE:
         handleActivate(wParam);
         break;
+    case kDpiChangedMessage:
+        handleDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         // High contrast and the colour scheme come and go while the window is open.

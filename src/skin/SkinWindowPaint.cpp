@@ -17,13 +17,18 @@
 
 namespace {
 
-void outline(Graphics& graphics, float inset, float width, float height, int radius, COLORREF colour, int alpha)
+// One ring `inset` lines in from the edge, a line wide; a line is a whole number of device
+// pixels, so the ring covers whole pixels.
+void outline(Graphics& graphics, int inset, int line, float width, float height, int radius, COLORREF colour,
+    int alpha)
 {
+    const float at = static_cast<float>(inset * line) + (line - 1) / 2.0f;
     GraphicsPath path;
     path.Create();
-    addRoundedRectangle(path, inset, inset, width - 1 - 2 * inset, height - 1 - 2 * inset, radius);
+    addRoundedRectangle(path, at, at, width - static_cast<float>(line) - 2 * at, height - static_cast<float>(line) - 2 * at,
+        radius);
     Pen pen;
-    pen.Create(toArgb(colour, alpha), 1.0f);
+    pen.Create(toArgb(colour, alpha), static_cast<float>(line));
     graphics.DrawPath(pen, path);
 }
 
@@ -102,7 +107,7 @@ void SkinWindow::drawBackground(Graphics& graphics)
     interior.Create();
     addRoundedRectangle(interior, static_cast<float>(inset), static_cast<float>(inset),
         static_cast<float>(width - 2 * inset), static_cast<float>(height - 2 * inset),
-        m_frame.drawn && m_frame.rounded ? 8 : 0);
+        m_frame.drawn && m_frame.rounded ? px(8) : 0);
     graphics.SetClipPath(interior);
     if (m_background.colour != -1) {
         SolidBrush fill;
@@ -154,19 +159,20 @@ void SkinWindow::drawBorderLines(Graphics& graphics)
 {
     const auto width = static_cast<float>(m_layers.background.width());
     const auto height = static_cast<float>(m_layers.background.height());
+    const int line = linePx(1);
     if (m_layered) {
-        const int radius = m_frame.rounded ? 8 : 0;
+        const int radius = m_frame.rounded ? px(8) : 0;
         graphics.SetSmoothingMode(flat::SmoothingModeAntiAlias);
-        outline(graphics, 0, width, height, radius, m_frame.colour, 50);
-        outline(graphics, 1, width, height, radius, 0, 100);
-        outline(graphics, 1, width, height, radius, m_frame.colour, 150);
-        outline(graphics, 2, width, height, radius, 0xFFFFFF, 100);
+        outline(graphics, 0, line, width, height, radius, m_frame.colour, 50);
+        outline(graphics, 1, line, width, height, radius, 0, 100);
+        outline(graphics, 1, line, width, height, radius, m_frame.colour, 150);
+        outline(graphics, 2, line, width, height, radius, 0xFFFFFF, 100);
         return;
     }
-    const int radius = m_frame.rounded ? 7 : 0;
-    outline(graphics, 0, width, height, radius, 0, 80);
-    outline(graphics, 0, width, height, radius, m_frame.colour, 220);
-    outline(graphics, 1, width, height, radius, 0xFFFFFF, 100);
+    const int radius = m_frame.rounded ? px(7) : 0;
+    outline(graphics, 0, line, width, height, radius, 0, 80);
+    outline(graphics, 0, line, width, height, radius, m_frame.colour, 220);
+    outline(graphics, 1, line, width, height, radius, 0xFFFFFF, 100);
 }
 
 void SkinWindow::buildComposedSurface()
@@ -307,7 +313,7 @@ void SkinWindow::applyWindowRegion()
     if (m_skinLoaded)
         ellipse = m_skin.GetCornerRadius() - 1;
     else if (m_frame.drawn && m_frame.rounded)
-        ellipse = 5;
+        ellipse = px(5);
     else
         return;
     UniqueRegion region(CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, ellipse, ellipse));

@@ -46,6 +46,8 @@ struct CaptionLook {
     CaptionButtonStyle buttonStyle = CaptionButtonStyle::Standard;
     int stripWidth = 0;
     int maximiseItem = 0;
+    // The caption buttons the window was made with, kept to rebuild them at another scale.
+    int buttonMask = 0;
 };
 
 struct BackgroundLook {

@@ -4,6 +4,7 @@
 #include "element/SkinConstants.h"
 #include "element/WindowRegistry.h"
 #include "element/WindowRouting.h"
+#include "skin/DisplaySettings.h"
 #include "skin/Framework.h"
 #include "skin/WorkingSetTrim.h"
 
@@ -234,4 +235,42 @@ void SkinWindow::resetWindowFields()
     m_layered = true;
     m_ownCursor.reset();
     m_overlays.clear();
+}
+
+void SkinWindow::setDisplayScale(DisplayScale scale)
+{
+    if (scale == displayScale())
+        return;
+    SkinElement::setDisplayScale(scale);
+    if (!m_hwnd)
+        return;
+    if (m_frame.drawn && !m_skinLoaded)
+        m_frame.width = drawnBorderWidth();
+    // The caption strip is cut anew from the skin set for the scale.
+    if (m_captionButtons.record()) {
+        m_captionButtons.destroy();
+        m_caption.stripWidth = 0;
+        m_caption.maximiseItem = 0;
+        buildCaptionButtons(m_caption.buttonMask);
+    }
+    if (WindowRecord* entry = record())
+        for (int id = 1; id <= entry->controlCount(); ++id) {
+            ControlRecord* control = entry->control(id);
+            if (control && control->inUse() && control->object)
+                control->object->setDisplayScale(scale);
+        }
+    layoutCaption();
+    m_layers.caption = Surface();
+}
+
+void SkinWindow::handleDpiChanged(int dpi, const RECT* suggested)
+{
+    setDisplayScale(DisplayScale(dpi));
+    if (suggested)
+        SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The owner places its controls for the new scale, and may size the window to fit them.
+    fireEvent(ElementEvent::DisplayChanged,
+        {reinterpret_cast<std::intptr_t>(m_hwnd), static_cast<int>(kDpiChangedMessage), dpi});
+    compose(true, true);
 }

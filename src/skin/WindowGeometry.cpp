@@ -74,16 +74,18 @@ POINT centredPosition(std::optional<int> x, std::optional<int> y, int width, int
     return at;
 }
 
-RECT captionRect(int borderWidth, bool hasIcon, int textWidth, int windowWidth, int captionSize)
+RECT captionRect(int borderWidth, bool hasIcon, int textWidth, int windowWidth, int captionSize, DisplayScale scale)
 {
-    const int margin = borderWidth > 2 ? borderWidth : 3;
+    const auto px = [scale](int pixels) { return scaled(pixels, scale); };
+    const int margin = borderWidth > px(2) ? borderWidth : px(3);
+    const int buttonRoom = px(100);
     RECT r {};
-    r.left = margin + (hasIcon ? 23 : 3);
-    r.top = margin + 3;
+    r.left = margin + (hasIcon ? px(23) : px(3));
+    r.top = margin + px(3);
     r.right = r.left + textWidth;
-    if (textWidth > windowWidth - 100 && windowWidth > 100)
-        r.right = windowWidth - 100;
-    r.bottom = r.top + captionSize + 3;
+    if (textWidth > windowWidth - buttonRoom && windowWidth > buttonRoom)
+        r.right = windowWidth - buttonRoom;
+    r.bottom = r.top + captionSize + px(3);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/DisplayScale.h"
 #include "element/WindowRegistry.h"
 #include "skin/BackgroundLayout.h"
 
@@ -21,7 +22,9 @@ POINT centredPosition(std::optional<int> x, std::optional<int> y, int width, int
 
 // The caption text's rectangle in window coordinates. A title longer than the window
 // leaves room for the caption buttons by stopping 100 pixels short of the right edge.
-RECT captionRect(int borderWidth, bool hasIcon, int textWidth, int windowWidth, int captionSize);
+// The border and the caption size are device pixels; the margins scale with `scale`.
+RECT captionRect(
+    int borderWidth, bool hasIcon, int textWidth, int windowWidth, int captionSize, DisplayScale scale = {});
 
 // The IDC_ values of the sizing cursors, as numbers so they can be compared and stored.
 constexpr int kCursorSizeNwse = 32642;

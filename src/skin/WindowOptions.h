@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Bytes.h"
+#include "core/DisplayScale.h"
 #include "imaging/NineGridImage.h"
 #include "skin/BackgroundLayout.h"
 #include "skin/CaptionButtonSet.h"
@@ -61,6 +62,9 @@ struct WindowOptions {
     int captionButtons = 0;
     CaptionButtonStyle captionButtonStyle = CaptionButtonStyle::Standard;
     bool extraFrame = false;
+    // The display scale the window is drawn at; the system's when not given. The place and
+    // size above are device pixels.
+    std::optional<DisplayScale> scale;
 };
 
 // A change of the caption font; what is not given keeps its value.

@@ -1,0 +1,32 @@
+#include "imaging/ScaledStrip.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+const ImageCodec& cutOnce(const PictureSets& sets, int set, std::uint32_t separator)
+{
+    // One thread draws; the map keeps its nodes in place, so references stay valid.
+    static std::map<std::pair<const EmbeddedFile*, std::uint32_t>, ImageCodec> strips;
+    const EmbeddedFile* file = sets[static_cast<std::size_t>(set)].file;
+    const auto key = std::make_pair(file, separator);
+    auto found = strips.find(key);
+    if (found == strips.end())
+        found = strips.emplace(key, cutStrip(file->bytes(), separator)).first;
+    return found->second;
+}
+
+} // namespace
+
+ScaledStrip::ScaledStrip(const PictureSets& sets, DisplayScale scale, std::uint32_t separator)
+    : m_strip(&cutOnce(sets, chooseSkinSet(scale).set, separator))
+    , m_base(&cutOnce(sets, 0, separator))
+    , m_scale(scale)
+{
+}
+
+SIZE ScaledStrip::frameSize(int number) const
+{
+    return { scaled(m_base->GetFrameWidth(number), m_scale), scaled(m_base->GetFrameHeight(number), m_scale) };
+}
