@@ -98,6 +98,25 @@ BYTE MessageBoxLayout::opacity(int requested)
     return static_cast<BYTE>(std::clamp(requested, 0, 255));
 }
 
+MessageBoxLayout MessageBoxLayout::scaledTo(DisplayScale scale) const
+{
+    const auto edges = [scale](const RECT& r) {
+        return RECT { scaled(r.left, scale), scaled(r.top, scale), scaled(r.right, scale), scaled(r.bottom, scale) };
+    };
+    MessageBoxLayout out = *this;
+    out.box = { scaled(box.cx, scale), scaled(box.cy, scale) };
+    out.body = edges(body);
+    out.bottomBar = edges(bottomBar);
+    out.message = edges(message);
+    if (icon)
+        out.icon = edges(*icon);
+    if (checkBox)
+        out.checkBox = edges(*checkBox);
+    for (RECT& button : out.buttons)
+        button = edges(button);
+    return out;
+}
+
 RECT MessageBoxLayout::inWindow(const RECT& inBar) const
 {
     const RECT r = limited(inBar);

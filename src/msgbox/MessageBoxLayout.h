@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CoordinateLimits.h"
+#include "core/DisplayScale.h"
 #include "msgbox/MessageBoxStyle.h"
 
 // Where every part of the box goes, from its size alone. Widths and heights of texts are
@@ -42,4 +43,8 @@ struct MessageBoxLayout {
     static BYTE opacity(int requested);
 
     RECT inWindow(const RECT& inBar) const;
+
+    // The layout at a display scale: every edge scaled once, so parts that meet at 96 DPI
+    // still meet. The layout above is worked out at 96 DPI, where the figures hold.
+    MessageBoxLayout scaledTo(DisplayScale scale) const;
 };

@@ -1,6 +1,7 @@
 #include "msgbox/SkinMessageBox.h"
 
 #include "drawing/TextMeasure.h"
+#include "skin/DisplaySettings.h"
 
 namespace {
 
@@ -22,10 +23,15 @@ int SkinMessageBox::show(const MessageBoxRequest& request, int* checkResult)
     m_checkResult = request.checkBoxInitial;
     m_systemColours = displayColours();
 
-    const SIZE box = measureBox();
+    // Measured and laid out at 96 DPI, where the box's figures hold, then scaled as a whole.
+    const DisplayScale scale = systemDisplayScale();
+    // measureBox gives the check box's width too.
+    const SIZE unscaledBox = measureBox();
+    m_unscaledLayout = MessageBoxLayout::arrange(
+        unscaledBox, m_style, request.checkBoxShown ? std::optional(m_checkBoxWidth) : std::nullopt);
+    m_layout = m_unscaledLayout.scaledTo(scale);
+    const SIZE box = m_layout.box;
     const POINT at = placeBox(box);
-    m_layout
-        = MessageBoxLayout::arrange(box, m_style, request.checkBoxShown ? std::optional(m_checkBoxWidth) : std::nullopt);
 
     WindowOptions options;
     options.parent = request.owner;
@@ -47,6 +53,7 @@ int SkinMessageBox::show(const MessageBoxRequest& request, int* checkResult)
     options.showInTaskbar = true;
     options.captionButtons = kCaptionClose;
     options.captionButtonStyle = kCaptionButtonStyle;
+    options.scale = scale;
     // Returns after the modal loop, once the window is gone.
     m_window.createWindow(options);
 

@@ -77,6 +77,8 @@ private:
     void applyLook();
     // The window's DisplayChanged handler: a box that has to change its look redraws whole.
     void onDisplayChanged();
+    // After the window took another scale: the layout, the controls and the pictures at it.
+    void placeContents();
 
     void onButton(int index);
     void onCountdownTick();
@@ -104,6 +106,7 @@ private:
     MessageBoxRequest m_request;
     MessageBoxStyle m_style;
     MessageBoxLayout m_layout;
+    MessageBoxLayout m_unscaledLayout;
     int m_checkBoxWidth = 0;
     bool m_showing = false;
     bool m_dialogEnded = false;

@@ -1,34 +1,56 @@
 #include "msgbox/SkinMessageBox.h"
 
-#include "imaging/ImageCodec.h"
+#include "controls/PictureLayout.h"
 #include "imaging/NineGridImage.h"
+#include "imaging/ScaledStrip.h"
 #include "imaging/SkinPictures.h"
+#include "skin/DisplaySettings.h"
 
 namespace {
 
 constexpr COLORREF kButtonColour = 0xDDCA22;
 constexpr std::uint32_t kButtonSkinSeparator = 0x7F007F;
 
-// The strips are cut once per program and keep only bytes, no GDI+ objects; each box
-// decodes just the frames it shows.
-const ImageCodec& buttonStrip()
+// The strips are cut once per program and skin set and keep only bytes, no GDI+ objects;
+// each box decodes just the frames it shows.
+ScaledStrip buttonStrip(DisplayScale scale)
 {
-    static const ImageCodec strip = cutStrip(kButtonSkin.bytes(), kButtonSkinSeparator);
-    return strip;
+    return ScaledStrip(kButtonSkinSets, scale, kButtonSkinSeparator);
 }
 
-const ImageCodec& iconStrip()
+ScaledStrip iconStrip(DisplayScale scale)
 {
-    static const ImageCodec strip = cutStrip(kMessageBoxIcons.bytes());
-    return strip;
+    return ScaledStrip(kMessageBoxIconsSets, scale);
 }
 
-NineGridImage buttonSkin()
+NineGridImage buttonSkin(DisplayScale scale)
 {
-    const ImageCodec& strip = buttonStrip();
+    const ScaledStrip strip = buttonStrip(scale);
     NineGridImage skin;
-    skin.LoadStates(strip.GetFrame(1), ByteView(strip.GetFrame(2)), ByteView(strip.GetFrame(3)));
+    skin.LoadStates(strip.frame(1), ByteView(strip.frame(2)), ByteView(strip.frame(3)));
     return skin;
+}
+
+// A skin set drawn at its own scale shows the frame as it is; between sets it is drawn down
+// to the frame's size at the scale.
+PictureOptions iconPicture(const RECT& place, DisplayScale scale, int frame)
+{
+    const ScaledStrip strip = iconStrip(scale);
+    const bool exact = chooseSkinSet(scale).resize == SkinResize::None;
+    const SIZE size = strip.frameSize(frame);
+    PictureOptions picture;
+    picture.x = place.left;
+    picture.y = place.top;
+    picture.width = exact ? place.right - place.left : size.cx;
+    picture.height = exact ? place.bottom - place.top : size.cy;
+    picture.image = strip.frame(frame);
+    picture.mode = static_cast<int>(exact ? PictureMode::TopLeft : PictureMode::Stretched);
+    return picture;
+}
+
+void moveTo(ControlBase& control, const RECT& place)
+{
+    control.move(place.left, place.top, place.right - place.left, place.bottom - place.top, false);
 }
 
 } // namespace
@@ -36,10 +58,11 @@ NineGridImage buttonSkin()
 void SkinMessageBox::prepareStrips()
 {
     // The button frames are in every box; each icon frame is cut when a box first shows it.
+    const DisplayScale scale = systemDisplayScale();
     for (int state = 1; state <= 3; ++state)
-        buttonStrip().GetFrame(state);
-    iconStrip();
-    SkinWindow::prepareCaptionButtons(kCaptionClose, kCaptionButtonStyle);
+        buttonStrip(scale).frame(state);
+    iconStrip(scale);
+    SkinWindow::prepareCaptionButtons(kCaptionClose, kCaptionButtonStyle, scale);
 }
 
 void SkinMessageBox::buildContents(HWND window)
@@ -64,8 +87,11 @@ void SkinMessageBox::buildContents(HWND window)
     });
     m_window.setEventHandler(ElementEvent::KeyDown, [this](const EventArgs& args) { return onKeyDown(args); });
     m_window.setEventHandler(ElementEvent::KeyUp, [this](const EventArgs& args) { return onKeyUp(args); });
-    m_window.setEventHandler(ElementEvent::DisplayChanged, [this](const EventArgs&) {
-        onDisplayChanged();
+    m_window.setEventHandler(ElementEvent::DisplayChanged, [this](const EventArgs& args) {
+        if (args.value1 == static_cast<int>(kDpiChangedMessage))
+            placeContents();
+        else
+            onDisplayChanged();
         return 0;
     });
     // As on the platform's box, the default button has the focus from the start.
@@ -99,14 +125,8 @@ void SkinMessageBox::buildIcon()
     MessageBeep(m_style.beep);
     if (!m_layout.icon)
         return;
-    PictureOptions picture;
-    picture.x = m_layout.icon->left;
-    picture.y = m_layout.icon->top;
-    picture.width = m_layout.icon->right - m_layout.icon->left;
-    picture.height = m_layout.icon->bottom - m_layout.icon->top;
-    picture.image = iconStrip().GetFrame(static_cast<int>(m_style.icon));
-    picture.mode = 0;
-    m_iconPicture.create(m_openWindow, picture);
+    m_iconPicture.create(
+        m_openWindow, iconPicture(*m_layout.icon, m_window.displayScale(), static_cast<int>(m_style.icon)));
 }
 
 void SkinMessageBox::buildLabel()
@@ -128,14 +148,15 @@ void SkinMessageBox::buildLabel()
 
 void SkinMessageBox::buildButtons()
 {
-    const NineGridImage skin = buttonSkin();
+    const NineGridImage skin = buttonSkin(m_window.displayScale());
     for (int index = 1; index <= buttonCount(); ++index) {
         const RECT& place = m_layout.buttons[static_cast<size_t>(index - 1)];
         ColourButtonOptions button;
         button.containerId = m_bottomBar.id();
         button.x = place.left;
         button.y = place.top;
-        button.width = MessageBoxLayout::kButtonWidth;
+        button.width = place.right - place.left;
+        button.height = place.bottom - place.top;
         button.caption = m_style.buttons[static_cast<size_t>(index - 1)].caption;
         button.colour = kButtonColour;
         button.skin = &skin;
@@ -162,4 +183,29 @@ void SkinMessageBox::buildCheckBox()
     check.caption = m_request.checkBoxText;
     check.value = m_request.checkBoxInitial;
     m_checkBox.createCheckBox(m_openWindow, check);
+}
+
+void SkinMessageBox::placeContents()
+{
+    const DisplayScale scale = m_window.displayScale();
+    m_layout = m_unscaledLayout.scaledTo(scale);
+    RECT now {};
+    GetWindowRect(m_openWindow, &now);
+    SetWindowPos(m_openWindow, nullptr, now.left, now.top, m_layout.box.cx, m_layout.box.cy,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    moveTo(m_body, m_layout.body);
+    moveTo(m_bottomBar, m_layout.bottomBar);
+    moveTo(m_messageLabel, m_layout.message);
+    if (m_layout.icon) {
+        const PictureOptions icon = iconPicture(*m_layout.icon, scale, static_cast<int>(m_style.icon));
+        m_iconPicture.move(icon.x, icon.y, icon.width, icon.height, false);
+        m_iconPicture.setImage(icon.image, icon.mode);
+    }
+    const NineGridImage skin = buttonSkin(scale);
+    for (int index = 1; index <= buttonCount(); ++index) {
+        moveTo(m_buttons[index], m_layout.buttons[static_cast<size_t>(index - 1)]);
+        m_buttons[index].setSkin(skin, false);
+    }
+    if (m_layout.checkBox)
+        moveTo(m_checkBox, *m_layout.checkBox);
 }

@@ -18,6 +18,9 @@ old='C:\Old Place\kxmixer.exe'
 # Where a person clicks in the 321 x 150 box: the middle of "确定" and of the caption's close button.
 ok_button='270 131' close_button='303 9'
 
+# at_dpi PX: a 96-DPI figure at $dpi, rounded half up as the program rounds.
+at_dpi() { echo $(( ($1 * dpi * 2 + 96) / 192 )); }
+
 # Task Manager's approvals, in the machine's and the user's hive, and the form it gives a
 # disabled entry.
 approvals=('HKLM\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
@@ -116,6 +119,25 @@ locales)
     finish_prefix
   done
   expect_same_box box-en_US.UTF-8 box-zh_CN.UTF-8
+  ;;
+dpi)
+  # The display at 125, 150 and 200 %: the box is drawn at that scale, centred, and still ends
+  # with a click on "确定", Enter and Esc.
+  for dpi in 120 144 192; do
+    new_case_prefix win64
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f > /dev/null 2>&1 ||
+      fail "could not set the prefix's DPI to $dpi"
+    run_kxfix
+    if expect_box "修复成功" && expect_box_place $(at_dpi 321) $(at_dpi 150) && shot_box "box-dpi-$dpi"; then
+      case $dpi in
+      120) click_box $(at_dpi ${ok_button% *}) $(at_dpi ${ok_button#* }) ;;
+      144) confirm_box Return ;;
+      192) confirm_box Escape ;;
+      esac
+    fi
+    expect_exit 0
+    finish_prefix
+  done
   ;;
 screen_reader)
   # Another process reads the box through its accessible object and presses OK with it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,44 @@ TEST(MessageBoxLayoutParts, ThreeButtonsAndCheckBoxInAWideTallBox)
     const MessageBoxLayout two = MessageBoxLayout::arrange({ 321, 150 }, MessageBoxStyle::decode(MB_OKCANCEL), {});
     EXPECT_EQ(two.buttons[0].left, 147);
     EXPECT_EQ(two.buttons[1].left, 229);
+}
+
+// At every scale the box is its 96-DPI size scaled and rounded once; every part keeps its
+// size to within the one pixel that rounding its two edges apart can cost, and its order.
+TEST(MessageBoxLayoutScale, ScalesTheBoxAndEveryPartInOrder)
+{
+    const MessageBoxLayout base = MessageBoxLayout::arrange(
+        { 600, 201 }, MessageBoxStyle::decode(MB_YESNOCANCEL | MB_ICONHAND), MessageBoxLayout::checkBoxWidth(301));
+    const MessageBoxLayout success
+        = MessageBoxLayout::arrange({ 321, 150 }, MessageBoxStyle::decode(MB_ICONQUESTION), {});
+    const struct {
+        int dpi;
+        SIZE success;
+    } rows[] = { { 96, { 321, 150 } }, { 120, { 401, 188 } }, { 144, { 482, 225 } }, { 192, { 642, 300 } } };
+    for (const auto& row : rows) {
+        const DisplayScale scale(row.dpi);
+        const MessageBoxLayout s = success.scaledTo(scale);
+        EXPECT_EQ(s.box.cx, row.success.cx) << row.dpi;
+        EXPECT_EQ(s.box.cy, row.success.cy) << row.dpi;
+        const MessageBoxLayout l = base.scaledTo(scale);
+        const auto sizeKept = [&](const RECT& scaledRect, const RECT& unscaled) {
+            EXPECT_LE(std::abs(scaledRect.right - scaledRect.left - scaled(unscaled.right - unscaled.left, scale)), 1);
+            EXPECT_LE(std::abs(scaledRect.bottom - scaledRect.top - scaled(unscaled.bottom - unscaled.top, scale)), 1);
+        };
+        sizeKept(l.body, base.body);
+        sizeKept(l.bottomBar, base.bottomBar);
+        sizeKept(*l.icon, *base.icon);
+        sizeKept(l.message, base.message);
+        sizeKept(*l.checkBox, *base.checkBox);
+        ASSERT_EQ(l.buttons.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            sizeKept(l.buttons[i], base.buttons[i]);
+            EXPECT_LT(i == 0 ? l.checkBox->right : l.buttons[i - 1].right, l.buttons[i].left) << row.dpi;
+        }
+        EXPECT_LE(l.buttons.back().right, l.bottomBar.right - l.bottomBar.left) << row.dpi;
+        EXPECT_LE(l.bottomBar.bottom, l.box.cy) << row.dpi;
+        EXPECT_LT(l.icon->right, l.message.left) << row.dpi;
+    }
 }
 
 TEST(MessageBoxLayoutPosition, CentredOnOwnerOrWorkAreaAndKeptOnScreen)
