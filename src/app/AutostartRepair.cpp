@@ -53,8 +53,9 @@ bool hasWow64Directory()
     // Bound by name: it is missing from the oldest systems, and that must end in the fatal error box.
     static auto getWow64Directory =
         bindSystemFunction<GetSystemWow64DirectoryAFn>(L"kernel32", "GetSystemWow64DirectoryA");
-    std::string buffer = spaces(255);
-    return getWow64Directory(&buffer[0], 255) > 0;
+    // A plain buffer: a narrow std::string here would link its whole instantiation, 33 KB.
+    char buffer[256] = {};
+    return getWow64Directory(buffer, 255) > 0;
 }
 
 RepairOutcome repairOutcome(bool wow64, bool repaired)

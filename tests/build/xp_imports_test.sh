@@ -9,6 +9,8 @@ status=0
 # What kxfix needs only for a screen reader or a tooltip it binds by name when first asked:
 # each of these libraries at load time would slow every start.
 late_bound='^(comctl32|ole32|oleacc|oleaut32)\.dll!'
+# kxfix.exe carries every skin picture at three scales and still stays this small.
+largest_kxfix=$((420 * 1024))
 
 imports_of() {
   local objdump=i686-w64-mingw32-objdump
@@ -42,4 +44,10 @@ for program in kxfix.exe kxagent64.exe kxagent32.exe empty.exe; do
     echo "ok: $program: $(echo "$list" | wc -l) imports, all on Windows XP"
   fi
 done
+size=$(stat -c %s "$bin/kxfix.exe" 2> /dev/null || echo 0)
+if [ "$size" -gt "$largest_kxfix" ]; then
+  echo "FAILED: kxfix.exe is $size bytes, more than $largest_kxfix"; status=1
+else
+  echo "ok: kxfix.exe is $size bytes, at most $largest_kxfix"
+fi
 exit $status
