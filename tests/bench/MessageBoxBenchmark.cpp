@@ -15,6 +15,7 @@
 #include "core/ThreadTimer.h"
 #include "element/SkinConstants.h"
 #include "msgbox/SkinMessageBox.h"
+#include "skin/DisplaySettings.h"
 #include "skin/EffectPlayer.h"
 #include "skin/Framework.h"
 
@@ -112,6 +113,39 @@ double msSinceProcessCreated()
     return double(fileTimeTicks(now) - fileTimeTicks(created)) / 1e4;
 }
 
+// Shows the success box a few times and prints its milestones: the first show, which loads
+// what later ones find loaded, and the median of the rest. False when the box never showed.
+bool printShows(HWND owner, int dpi)
+{
+    SkinMessageBox box;
+    std::vector<double> built, firstFrame, onScreen;
+    double firstBuilt = 0, firstShown = 0, firstOnScreen = 0;
+    constexpr int kRuns = 6;
+    for (int run = 0; run < kRuns; ++run) {
+        Milestones milestones = timeOneShow(box, owner);
+        if (milestones.built == 0 || milestones.firstFrame == 0 || milestones.onScreen == 0) {
+            std::printf("the box never showed\n");
+            return false;
+        }
+        if (run == 0) {
+            firstBuilt = milestones.built - milestones.start;
+            firstShown = milestones.firstFrame - milestones.start;
+            firstOnScreen = milestones.onScreen - milestones.start;
+        } else {
+            built.push_back(milestones.built - milestones.start);
+            firstFrame.push_back(milestones.firstFrame - milestones.start);
+            onScreen.push_back(milestones.onScreen - milestones.start);
+        }
+    }
+    const DisplayScale scale(dpi);
+    std::printf("message box %dx%d at %d DPI, ms from show: first  median of %d\n", scaled(321, scale),
+        scaled(150, scale), dpi, kRuns - 1);
+    std::printf("  window made and contents built:     %7.1f  %7.1f\n", firstBuilt, median(built));
+    std::printf("  show effect's first frame on screen: %6.1f  %7.1f\n", firstShown, median(firstFrame));
+    std::printf("  whole on screen, show effect played: %6.1f  %7.1f\n", firstOnScreen, median(onScreen));
+    return true;
+}
+
 } // namespace
 
 int main()
@@ -152,30 +186,13 @@ int main()
             current->firstFrame = nowMs();
     });
 
-    SkinMessageBox box;
-    std::vector<double> built, firstFrame, onScreen;
-    double firstBuilt = 0, firstShown = 0, firstOnScreen = 0;
-    constexpr int kRuns = 6;
-    for (int run = 0; run < kRuns; ++run) {
-        Milestones milestones = timeOneShow(box, startup.handle());
-        if (milestones.built == 0 || milestones.firstFrame == 0 || milestones.onScreen == 0) {
-            std::printf("the box never showed\n");
+    // At 192 DPI the box is twice as wide and high, drawn from the 2x skins.
+    for (const int dpi : { 96, 192 }) {
+        overrideDisplayScale(DisplayScale(dpi));
+        if (!printShows(startup.handle(), dpi))
             return 1;
-        }
-        if (run == 0) {
-            firstBuilt = milestones.built - milestones.start;
-            firstShown = milestones.firstFrame - milestones.start;
-            firstOnScreen = milestones.onScreen - milestones.start;
-        } else {
-            built.push_back(milestones.built - milestones.start);
-            firstFrame.push_back(milestones.firstFrame - milestones.start);
-            onScreen.push_back(milestones.onScreen - milestones.start);
-        }
     }
-    std::printf("message box 321x150, ms from show:      first  median of %d\n", kRuns - 1);
-    std::printf("  window made and contents built:     %7.1f  %7.1f\n", firstBuilt, median(built));
-    std::printf("  show effect's first frame on screen: %6.1f  %7.1f\n", firstShown, median(firstFrame));
-    std::printf("  whole on screen, show effect played: %6.1f  %7.1f\n", firstOnScreen, median(onScreen));
+    overrideDisplayScale(std::nullopt);
     EffectPlayer::setFrameObserver(nullptr);
     UnhookWindowsHookEx(next);
     UnhookWindowsHookEx(after);
