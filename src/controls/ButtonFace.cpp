@@ -157,7 +157,7 @@ void FacePainter::paintImageStyle()
 // The normal picture's shape, as the hot and pressed pictures may carry a plate of their own.
 void FacePainter::paintSystemImage()
 {
-    paintSystemFace(m_graphics, m_box, m_system);
+    paintSystemFace(m_graphics, m_box, m_system, scaledLineWidth(1, m_face.scale));
     Bitmap image;
     if (!m_face.normalImage.empty() && image.LoadFromBytes(m_face.normalImage)) {
         const FaceSize size = fitInto({ image.GetWidth(), image.GetHeight() }, { m_box.width, m_box.height });
@@ -189,7 +189,7 @@ void FacePainter::paintNormal(void (FacePainter::*paint)(), bool hotOver)
 void FacePainter::paintBackground()
 {
     if (m_face.system) {
-        paintSystemFace(m_graphics, m_box, m_system);
+        paintSystemFace(m_graphics, m_box, m_system, scaledLineWidth(1, m_face.scale));
         return;
     }
     if (m_face.skin && m_face.skin->IsLoaded()) {

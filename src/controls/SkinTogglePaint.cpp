@@ -186,14 +186,15 @@ void SkinToggle::paintSystemCheckBox(Graphics& graphics, const RECT& face, bool 
 {
     clipToFace(graphics, face);
     const SystemColours& colours = *m_system;
-    const RectF cell = glyphRect(face, kGlyphCellWidth, kGlyphCellHeight);
-    const FaceBox box { static_cast<int>(cell.X) + 1, static_cast<int>(cell.Y) + 2, kSystemBoxSide, kSystemBoxSide };
+    const RectF cell = glyphRect(face, px(kGlyphCellWidth), px(kGlyphCellHeight));
+    const int side = px(kSystemBoxSide);
+    const FaceBox box { static_cast<int>(cell.X) + px(1), static_cast<int>(cell.Y) + px(2), side, side };
     SystemFaceLook look { colours.window, hot ? colours.highlight : colours.windowText, colours.windowText };
     if (disabled())
         look = { colours.buttonFace, colours.grayText, colours.grayText };
-    paintSystemFace(graphics, box, look);
+    paintSystemFace(graphics, box, look, linePx(1));
     if (value() == 1)
-        drawCheckMark(graphics, box.x + kSystemMarkInset, box.y + kSystemMarkInset, look.ink);
+        drawCheckMark(graphics, box.x + px(kSystemMarkInset), box.y + px(kSystemMarkInset), look.ink, linePx(1));
     paintGlyphCaption(graphics, face);
 }
 

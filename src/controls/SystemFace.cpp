@@ -32,17 +32,17 @@ SystemFaceLook systemFaceLook(const SystemColours& colours, FaceLook look, bool 
     return { colours.buttonFace, colours.buttonText, colours.buttonText };
 }
 
-void paintSystemFace(Graphics& graphics, const FaceBox& box, const SystemFaceLook& look)
+void paintSystemFace(Graphics& graphics, const FaceBox& box, const SystemFaceLook& look, int line)
 {
     // Without anti-aliasing and with pixel centres at half coordinates, whole-number
     // rectangles cover whole pixels and the outline stays one crisp pixel.
     graphics.SetSmoothingMode(flat::SmoothingModeNone);
     graphics.SetPixelOffsetMode(flat::PixelOffsetModeHalf);
     fillBox(graphics, look.edge, box.x, box.y, box.width, box.height);
-    fillBox(graphics, look.fill, box.x + 1, box.y + 1, box.width - 2, box.height - 2);
+    fillBox(graphics, look.fill, box.x + line, box.y + line, box.width - 2 * line, box.height - 2 * line);
 }
 
-void drawCheckMark(Graphics& graphics, int x, int y, COLORREF ink)
+void drawCheckMark(Graphics& graphics, int x, int y, COLORREF ink, int cell)
 {
     // Runs of the mark, row by row: first column and length.
     struct Run {
@@ -55,7 +55,7 @@ void drawCheckMark(Graphics& graphics, int x, int y, COLORREF ink)
     graphics.SetSmoothingMode(flat::SmoothingModeNone);
     graphics.SetPixelOffsetMode(flat::PixelOffsetModeHalf);
     for (const Run& run : runs)
-        fillBox(graphics, ink, x + run.column, y + run.row, run.length, 1);
+        fillBox(graphics, ink, x + run.column * cell, y + run.row * cell, run.length * cell, cell);
 }
 
 void drawSilhouette(Graphics& graphics, const Image& picture, const FaceBox& where, COLORREF ink)

@@ -19,9 +19,10 @@ struct SystemFaceLook {
 
 SystemFaceLook systemFaceLook(const SystemColours& colours, FaceLook look, bool disabled);
 
-// The fill and the outline, on whole pixels.
-void paintSystemFace(Graphics& graphics, const FaceBox& box, const SystemFaceLook& look);
-// The system's 7 × 7 check mark with its top left corner at (x, y).
-void drawCheckMark(Graphics& graphics, int x, int y, COLORREF ink);
+// The fill and the outline, `line` pixels wide, on whole pixels.
+void paintSystemFace(Graphics& graphics, const FaceBox& box, const SystemFaceLook& look, int line = 1);
+// The system's 7 × 7 check mark with its top left corner at (x, y), each of its pixels a
+// square `cell` pixels wide.
+void drawCheckMark(Graphics& graphics, int x, int y, COLORREF ink, int cell = 1);
 // The picture's shape in one colour: its alpha kept, its colours replaced by `ink`.
 void drawSilhouette(Graphics& graphics, const Image& picture, const FaceBox& where, COLORREF ink);

@@ -247,6 +247,8 @@ private:
     void mouseRoutine(UINT message, LPARAM lParam);
     void onMouseWheel(WPARAM wParam, LPARAM lParam);
     BorderZoneCode borderZoneAt(int x, int y) const;
+    // The sizing zone under a client point, whatever lies there.
+    std::optional<BorderZone> sizingZoneAt(int x, int y) const;
     void startDragOrResize(int x, int y);
     void updateCursor(int x, int y) const;
     bool onLeftButtonDown(WPARAM wParam, LPARAM lParam);

@@ -114,14 +114,19 @@ void SkinWindow::onMouseLeave()
     mouseRoutine(WM_MOUSELEAVE, 0);
 }
 
+std::optional<BorderZone> SkinWindow::sizingZoneAt(int x, int y) const
+{
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    const int band = borderBand(m_layered, m_skinLoaded, m_frame.width, displayScale());
+    return ::borderZoneAt(x, y, client.right, client.bottom, band, displayScale());
+}
+
 BorderZoneCode SkinWindow::borderZoneAt(int x, int y) const
 {
     if (m_pointer.hot > 0)
         return BorderZoneCode::OverControl;
-    RECT client{};
-    GetClientRect(m_hwnd, &client);
-    const std::optional<BorderZone> zone =
-        ::borderZoneAt(x, y, client.right, client.bottom, borderBand(m_layered, m_skinLoaded, m_frame.width));
+    const std::optional<BorderZone> zone = sizingZoneAt(x, y);
     return zone ? zone->code : BorderZoneCode::None;
 }
 
@@ -129,10 +134,7 @@ void SkinWindow::updateCursor(int x, int y) const
 {
     if (!m_size.resizable || m_size.maximised)
         return;
-    RECT client{};
-    GetClientRect(m_hwnd, &client);
-    const std::optional<BorderZone> zone =
-        ::borderZoneAt(x, y, client.right, client.bottom, borderBand(m_layered, m_skinLoaded, m_frame.width));
+    const std::optional<BorderZone> zone = sizingZoneAt(x, y);
     if (zone)
         SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(zone->cursorId)));
 }
@@ -153,10 +155,7 @@ void SkinWindow::startDragOrResize(int x, int y)
     if (!m_size.resizable || m_size.maximised)
         return;
     if (m_pointer.borderZone != BorderZoneCode::None && m_pointer.borderZone != BorderZoneCode::OverControl) {
-        RECT client{};
-        GetClientRect(m_hwnd, &client);
-        const std::optional<BorderZone> zone =
-            ::borderZoneAt(x, y, client.right, client.bottom, borderBand(m_layered, m_skinLoaded, m_frame.width));
+        const std::optional<BorderZone> zone = sizingZoneAt(x, y);
         if (zone) {
             SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(zone->cursorId)));
             SendMessageW(m_hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(zone->sizeCommand), 0);

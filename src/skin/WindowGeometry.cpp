@@ -89,9 +89,9 @@ RECT captionRect(int borderWidth, bool hasIcon, int textWidth, int windowWidth, 
     return r;
 }
 
-std::optional<BorderZone> borderZoneAt(int x, int y, int right, int bottom, int band)
+std::optional<BorderZone> borderZoneAt(int x, int y, int right, int bottom, int band, DisplayScale scale)
 {
-    constexpr int kCorner = 10;
+    const int kCorner = scaled(10, scale);
     const bool besideCorners = kCorner < y && y < bottom - kCorner;
     const bool betweenCorners = kCorner < x && x < right - kCorner;
     const bool left = x <= kCorner;
@@ -119,9 +119,9 @@ std::optional<BorderZone> borderZoneAt(int x, int y, int right, int bottom, int 
     return std::nullopt;
 }
 
-int borderBand(bool layered, bool frameImageLoaded, int borderWidth)
+int borderBand(bool layered, bool frameImageLoaded, int borderWidth, DisplayScale scale)
 {
-    return !layered && frameImageLoaded ? 5 : borderWidth;
+    return !layered && frameImageLoaded ? scaled(5, scale) : borderWidth;
 }
 
 int controlAt(const std::deque<ControlRecord>& controls, int x, int y, const HitTestFrame& frame)

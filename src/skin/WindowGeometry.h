@@ -61,12 +61,13 @@ struct BorderZone {
 };
 
 // The zone under client point (x, y) of a client area ending at (right, bottom), with edges
-// `band` pixels deep; corners are always 10 × 10. Edges are tested before corners.
-std::optional<BorderZone> borderZoneAt(int x, int y, int right, int bottom, int band);
+// `band` pixels deep; corners are always 10 × 10 at 96 DPI, scaled. Edges are tested before
+// corners.
+std::optional<BorderZone> borderZoneAt(int x, int y, int right, int bottom, int band, DisplayScale scale = {});
 
 // The depth of the sizing edges: a non-layered window drawn with a frame image sizes from
-// a fixed 5 pixels whatever its border width.
-int borderBand(bool layered, bool frameImageLoaded, int borderWidth);
+// a fixed 5 pixels at 96 DPI whatever its border width.
+int borderBand(bool layered, bool frameImageLoaded, int borderWidth, DisplayScale scale = {});
 
 struct HitTestFrame {
     int layoutWidth;
