@@ -1,7 +1,7 @@
 #include "demo/ControlsGallery.h"
 
 #include "element/WindowRouting.h"
-#include "imaging/ImageCodec.h"
+#include "imaging/ScaledStrip.h"
 #include "imaging/SkinPictures.h"
 
 namespace {
@@ -16,17 +16,6 @@ constexpr int kButtonSkinSeparator = 0x7F007F;
 ByteArray copyOf(ByteView bytes)
 {
     return ByteArray(bytes.data, bytes.data + bytes.size);
-}
-
-// The four badges of the message box strip, as pictures of their own.
-ByteArray badge(int frame)
-{
-    static const ImageCodec strip = [] {
-        ImageCodec codec;
-        codec.LoadStrip(kMessageBoxIcons.bytes(), kMagenta);
-        return codec;
-    }();
-    return strip.GetFrame(frame);
 }
 
 LPARAM centreOf(const ControlBase& control)
@@ -45,17 +34,28 @@ bool anyFading(const Controls& controls)
 
 }  // namespace
 
+// The four badges of the message box strip, as pictures of their own.
+ByteArray ControlsGallery::badge(int frame) const
+{
+    return ScaledStrip(kMessageBoxIconsSets, m_scale, kMagenta).frame(frame);
+}
+
+ByteArray ControlsGallery::tick() const
+{
+    return copyOf(kTickPictureSets[static_cast<std::size_t>(chooseSkinSet(m_scale).set)].file->bytes());
+}
+
 HWND ControlsGallery::create(bool visible)
 {
     // The button skin is a strip of three nine-grid frames: normal, hot and pressed.
-    ImageCodec strip;
-    strip.LoadStrip(kButtonSkin.bytes(), kButtonSkinSeparator);
-    m_buttonSkin.LoadStates(strip.GetFrame(1), ByteView(strip.GetFrame(2)), ByteView(strip.GetFrame(3)));
+    const ScaledStrip strip(kButtonSkinSets, m_scale, kButtonSkinSeparator);
+    m_buttonSkin.LoadStates(strip.frame(1), ByteView(strip.frame(2)), ByteView(strip.frame(3)));
     WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = at(kWidth);
+    options.height = at(kHeight);
+    options.scale = m_scale;
     options.title = L"控件一览";
-    options.iconImage = copyOf(kTickPicture.bytes());
+    options.iconImage = tick();
     options.backgroundColour = kDialogFace;
     options.border = true;
     options.borderColour = RGB(60, 120, 200);
@@ -81,10 +81,10 @@ void ControlsGallery::fill(HWND window)
 void ControlsGallery::addHeading(HWND window, int y, const wchar_t* text)
 {
     LabelOptions options;
-    options.x = 16;
-    options.y = y;
-    options.width = 400;
-    options.height = 20;
+    options.x = at(16);
+    options.y = at(y);
+    options.width = at(400);
+    options.height = at(20);
     options.caption = text;
     SkinLabel& label = m_labels.emplace_back();
     label.create(window, options);
@@ -102,9 +102,10 @@ void ControlsGallery::addButtons(HWND window)
     // The message box's own buttons, then the painted colour face.
     for (int look = 0; look < 9; ++look) {
         ColourButtonOptions options;
-        options.x = 16 + look * 96;
-        options.y = 62;
-        options.width = 80;
+        options.x = at(16 + look * 96);
+        options.y = at(62);
+        options.width = at(80);
+        options.height = at(25);
         options.caption = look < 5 ? L"确定" : L"取消";
         options.colour = look < 5 ? kBoxButtonColour : kPaintedColour;
         options.skin = look < 5 ? &m_buttonSkin : nullptr;
@@ -121,15 +122,15 @@ void ControlsGallery::addButtons(HWND window)
         if (state == 4)
             m_focused = id;
     }
-    const ByteArray tick = copyOf(kTickPicture.bytes());
+    const ByteArray icon = tick();
     for (int look = 0; look < 5; ++look) {
         PlainButtonOptions options;
-        options.x = 16 + look * 96;
-        options.y = 100;
-        options.width = 80;
-        options.height = look == 4 ? 44 : 25;
+        options.x = at(16 + look * 96);
+        options.y = at(100);
+        options.width = at(80);
+        options.height = at(look == 4 ? 44 : 25);
         options.caption = L"应用";
-        options.icon = tick;
+        options.icon = icon;
         options.plainFace = look == 3;
         options.iconAbove = look == 4;
         SkinButton& button = m_buttons.emplace_back();
@@ -140,14 +141,13 @@ void ControlsGallery::addButtons(HWND window)
             m_pressed.push_back(id);
     }
     ImageButtonOptions images;
-    images.x = 496;
-    images.y = 96;
+    images.y = at(96);
     images.normalImage = badge(2);
     images.hotImage = badge(1);
     images.pressedImage = badge(3);
     images.disabledImage = badge(4);
     for (int state = 0; state < 4; ++state) {
-        images.x = 496 + state * 56;
+        images.x = at(496 + state * 56);
         SkinButton& button = m_buttons.emplace_back();
         const int id = button.createImages(window, images);
         if (state == 1)
@@ -164,8 +164,10 @@ void ControlsGallery::addToggles(HWND window)
     addHeading(window, 160, L"复选框、开关与切换按钮");
     for (int look = 0; look < 6; ++look) {
         CheckBoxOptions options;
-        options.x = 16 + look * 96;
-        options.y = 186;
+        options.x = at(16 + look * 96);
+        options.y = at(186);
+        options.width = at(80);
+        options.height = at(25);
         options.caption = look % 3 == 2 ? L"不可用" : L"记住我";
         options.value = look % 3 == 1 ? 1 : 0;
         options.style = look < 3 ? CheckBoxStyle::Glyph : CheckBoxStyle::Round;
@@ -176,8 +178,10 @@ void ControlsGallery::addToggles(HWND window)
     }
     for (int look = 0; look < 3; ++look) {
         SwitchOptions options;
-        options.x = 600 + look * 80;
-        options.y = 186;
+        options.x = at(600 + look * 80);
+        options.y = at(186);
+        options.width = at(65);
+        options.height = at(26);
         SkinToggle& toggle = m_toggles.emplace_back();
         toggle.createSwitch(window, options);
         toggle.setValue(look == 1 ? 1 : 0);
@@ -188,17 +192,21 @@ void ControlsGallery::addToggles(HWND window)
         SkinToggle& toggle = m_toggles.emplace_back();
         if (look < 2) {
             IconToggleOptions options;
-            options.x = 16 + look * 96;
-            options.y = 222;
+            options.x = at(16 + look * 96);
+            options.y = at(222);
+            options.width = at(80);
+            options.height = at(25);
             options.caption = L"粗体";
-            options.icon = copyOf(kTickPicture.bytes());
+            options.icon = tick();
             options.colour = kPaintedColour;
             options.value = look;
             toggle.createIconToggle(window, options);
         } else {
             ImageToggleOptions options;
-            options.x = 16 + look * 96;
-            options.y = 222;
+            options.x = at(16 + look * 96);
+            options.y = at(222);
+            options.width = at(80);
+            options.height = at(25);
             options.caption = L"切换";
             options.skin = &m_buttonSkin;
             options.value = look - 2;
@@ -226,10 +234,10 @@ void ControlsGallery::addLabels(HWND window)
     };
     for (const Look& look : looks) {
         LabelOptions options;
-        options.x = look.x;
-        options.y = 288;
-        options.width = look.width;
-        options.height = look.height;
+        options.x = at(look.x);
+        options.y = at(288);
+        options.width = at(look.width);
+        options.height = at(look.height);
         options.caption = look.text;
         options.hAlign = look.hAlign;
         options.multiline = look.multiline;
@@ -245,10 +253,10 @@ void ControlsGallery::addPictures(HWND window)
     addHeading(window, 360, L"图片：左上、右上、居中、拉伸、平铺");
     for (int mode = 0; mode < 5; ++mode) {
         PictureOptions options;
-        options.x = 16 + mode * 130;
-        options.y = 386;
-        options.width = 120;
-        options.height = 80;
+        options.x = at(16 + mode * 130);
+        options.y = at(386);
+        options.width = at(120);
+        options.height = at(80);
         options.image = badge(mode % 4 + 1);
         options.mode = mode;
         // The last one wears a light tint over its pictures.
@@ -263,12 +271,13 @@ void ControlsGallery::addPanels(HWND window)
     addHeading(window, 480, L"面板：形状与渐变方向");
     for (int look = 0; look < 7; ++look) {
         PanelOptions options;
-        options.x = 16 + look * 124;
-        options.y = 506;
-        options.width = look == 3 ? 8 : 110;
-        options.height = look == 2 ? 8 : 100;
+        options.x = at(16 + look * 124);
+        options.y = at(506);
+        options.width = at(look == 3 ? 8 : 110);
+        options.height = at(look == 2 ? 8 : 100);
         options.shape = look < 5 ? look : 1;
         options.borderColour = RGB(60, 120, 200);
+        options.borderWidth = at(1);
         SkinPanel& panel = m_panels.emplace_back();
         panel.create(window, options);
         // The last one is the message box's body.

@@ -19,6 +19,11 @@ public:
     static constexpr int kWidth = 900;
     static constexpr int kHeight = 640;
 
+    // Laid out at 96 DPI and drawn at `scale`, every place and size scaled.
+    explicit ControlsGallery(DisplayScale scale = {}) : m_scale(scale) {}
+
+    // The window's size at the gallery's scale.
+    SIZE size() const { return { at(kWidth), at(kHeight) }; }
     // Creates the window hidden or shown; null when the system refuses.
     HWND create(bool visible = true);
     // Puts the controls that show a state (hot, pressed, focused) into it and waits until
@@ -37,7 +42,13 @@ private:
     void addPictures(HWND window);
     void addPanels(HWND window);
     void addHeading(HWND window, int y, const wchar_t* text);
+    // A 96-DPI figure at the gallery's scale.
+    int at(int pixels) const { return scaled(pixels, m_scale); }
+    // A picture of the skin set for the scale.
+    ByteArray tick() const;
+    ByteArray badge(int frame) const;
 
+    DisplayScale m_scale;
     SkinWindow m_window;
     NineGridImage m_buttonSkin;
     // Deques: controls stay put while more are added.

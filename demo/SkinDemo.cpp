@@ -87,11 +87,12 @@ int runLoop()
     return static_cast<int>(message.wParam);
 }
 
-// Every control in its looks and states. With --save PATH the composed picture goes to the
-// file and the program ends.
+// Every control in its looks and states, at --dpi DPI (96 when not given). With --save PATH
+// the composed picture goes to the file and the program ends.
 int runGallery()
 {
-    ControlsGallery gallery;
+    const std::wstring dpi = argumentValue(L"--dpi");
+    ControlsGallery gallery(DisplayScale(dpi.empty() ? 0 : static_cast<int>(std::wcstol(dpi.c_str(), nullptr, 10))));
     gallery.window().setEventHandler(ElementEvent::Destroyed, [](const EventArgs&) {
         PostQuitMessage(0);
         return 0;
@@ -103,7 +104,8 @@ int runGallery()
     printHandle(hwnd);
     const std::wstring savePath = argumentValue(L"--save");
     if (!savePath.empty()) {
-        const ByteArray picture = gallery.window().windowPicture(ControlsGallery::kWidth, ControlsGallery::kHeight);
+        const SIZE size = gallery.size();
+        const ByteArray picture = gallery.window().windowPicture(size.cx, size.cy);
         const bool saved = !picture.empty() && writeFile(savePath, {ByteView{picture.data(), picture.size()}});
         DestroyWindow(hwnd);
         return saved ? 0 : 2;

@@ -67,43 +67,45 @@ int dashStyleFor(int borderStyle)
     }
 }
 
-PanelFigure outlineFigure(int shape, int borderStyle, int width, int height, int cornerSize, int shadow)
+PanelFigure outlineFigure(int shape, int borderStyle, int width, int height, int cornerSize, int shadow, int line)
 {
     const float w = px(width);
     const float h = px(height);
     const float s = px(shadow);
+    const float l = px(line);
     if (shape == static_cast<int>(PanelShape::HorizontalLine))
         return { Kind::Line, 0, isEdgeBorder(borderStyle) ? 0 : s, w, isEdgeBorder(borderStyle) ? 0 : s };
     if (shape == static_cast<int>(PanelShape::VerticalLine))
         return { Kind::Line, isEdgeBorder(borderStyle) ? 0 : s, 0, isEdgeBorder(borderStyle) ? 0 : s, h };
     if (isEdgeBorder(borderStyle)) {
         if (shape == static_cast<int>(PanelShape::Ellipse))
-            return { Kind::Ellipse, 0, 0, w - 2, h - 2 };
-        return boxFigure(shape, 0, 0, w - 1, h - 1, cornerSize);
+            return { Kind::Ellipse, 0, 0, w - 2 * l, h - 2 * l };
+        return boxFigure(shape, 0, 0, w - l, h - l, cornerSize);
     }
     if (borderStyle == static_cast<int>(PanelBorder::OuterShadow))
         return boxFigure(shape, 0, 0, w - s, h - s, cornerSize);
     if (borderStyle == static_cast<int>(PanelBorder::InnerShadow)) {
         // The ellipse and the rounded rectangle keep clear of the right and bottom edge.
-        const float less = shape == static_cast<int>(PanelShape::Rectangle) ? 0.0f : 1.0f;
+        const float less = shape == static_cast<int>(PanelShape::Rectangle) ? 0.0f : l;
         return boxFigure(shape, s, s, w - 2 * s - less, h - 2 * s - less, cornerSize);
     }
-    return boxFigure(shape, 0, 0, w - 1, h - 1, cornerSize);
+    return boxFigure(shape, 0, 0, w - l, h - l, cornerSize);
 }
 
-PanelFigure innerEdgeFigure(int shape, int width, int height, int cornerSize)
+PanelFigure innerEdgeFigure(int shape, int width, int height, int cornerSize, int line)
 {
     const float w = px(width);
     const float h = px(height);
+    const float l = px(line);
     switch (static_cast<PanelShape>(shape)) {
     case PanelShape::HorizontalLine:
-        return { Kind::Line, 0, 1, w, 1 };
+        return { Kind::Line, 0, l, w, l };
     case PanelShape::VerticalLine:
-        return { Kind::Line, 1, 0, 1, h };
+        return { Kind::Line, l, 0, l, h };
     case PanelShape::Ellipse:
-        return { Kind::Ellipse, 1, 1, w - 4, h - 4 };
+        return { Kind::Ellipse, l, l, w - 4 * l, h - 4 * l };
     default:
-        return boxFigure(shape, 1, 1, w - 3, h - 3, cornerSize - 3);
+        return boxFigure(shape, l, l, w - 3 * l, h - 3 * l, cornerSize - 3 * line);
     }
 }
 

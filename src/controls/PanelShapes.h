@@ -46,10 +46,11 @@ int shadowSizeFor(int borderStyle);
 // GDI+ dash style of the outline pen.
 int dashStyleFor(int borderStyle);
 
-// The figure that is filled and outlined; `shadow` is the shadow size.
-PanelFigure outlineFigure(int shape, int borderStyle, int width, int height, int cornerSize, int shadow);
+// The figure that is filled and outlined; `shadow` is the shadow size and `line` the width
+// of the edges' lines, one at 96 DPI.
+PanelFigure outlineFigure(int shape, int borderStyle, int width, int height, int cornerSize, int shadow, int line = 1);
 // The one-pixel inner line of the sunken and raised edges.
-PanelFigure innerEdgeFigure(int shape, int width, int height, int cornerSize);
+PanelFigure innerEdgeFigure(int shape, int width, int height, int cornerSize, int line = 1);
 
 // Pens of the sunken and raised edges, as 0xAARRGGBB.
 struct EdgePens {

@@ -127,25 +127,26 @@ void SkinPanel::draw(Graphics& graphics)
 void SkinPanel::drawEdges(Graphics& graphics)
 {
     GraphicsPath path;
-    if (!buildPath(path, outlineFigure(m_look.shape, m_look.borderStyle, width(), height(), m_look.cornerSize, 0)))
+    const int line = linePx(1);
+    if (!buildPath(path, outlineFigure(m_look.shape, m_look.borderStyle, width(), height(), m_look.cornerSize, 0, line)))
         return;
     fill(graphics, path);
     const EdgePens pens = edgePens(m_look.borderStyle);
     Pen outer;
-    if (outer.Create(pens.outer, 2.0f))
+    if (outer.Create(pens.outer, 2.0f * line))
         graphics.DrawPath(outer, path);
     GraphicsPath inner;
     Pen innerPen;
-    if (buildPath(inner, innerEdgeFigure(m_look.shape, width(), height(), m_look.cornerSize))
-        && innerPen.Create(pens.inner, 1.0f))
+    if (buildPath(inner, innerEdgeFigure(m_look.shape, width(), height(), m_look.cornerSize, line))
+        && innerPen.Create(pens.inner, static_cast<float>(line)))
         graphics.DrawPath(innerPen, inner);
 }
 
 void SkinPanel::drawOutline(Graphics& graphics)
 {
     GraphicsPath path;
-    const PanelFigure figure
-        = outlineFigure(m_look.shape, m_look.borderStyle, width(), height(), m_look.cornerSize, m_look.shadowSize);
+    const PanelFigure figure = outlineFigure(
+        m_look.shape, m_look.borderStyle, width(), height(), m_look.cornerSize, px(m_look.shadowSize), linePx(1));
     if (!buildPath(path, figure))
         return;
     fill(graphics, path);
@@ -196,7 +197,7 @@ void SkinPanel::fill(Graphics& graphics, const GraphicsPath& path)
 // (inner shadow) the shape shows.
 void SkinPanel::drawSoftShadow(Graphics& graphics, const GraphicsPath& path)
 {
-    const int size = m_look.shadowSize;
+    const int size = px(m_look.shadowSize);
     if (size <= 0 || width() <= 0 || height() <= 0)
         return;
     // Rounded up, and enlarged by exactly the same factor, so the band stays centred on the

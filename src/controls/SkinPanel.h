@@ -83,6 +83,7 @@ private:
         std::int32_t fillColour = -1;
         int fillAlpha = 0;
         COLORREF shadowColour = 0;
+        // At 96 DPI; drawn at the panel's scale.
         int shadowSize = 0;
         bool gradientOn = false;
         COLORREF colour1 = 0;

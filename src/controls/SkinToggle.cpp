@@ -113,7 +113,7 @@ int SkinToggle::createSwitch(HWND window, const SwitchOptions& options)
     m_switchStyle = true;
     m_switchLook = options;
     storeValue(0);
-    m_switch = switchLayout(width(), height(), false);
+    m_switch = switchLayout(width(), height(), false, displayScale());
     redraw(skin::RedrawReason::Present);
     return id();
 }
@@ -141,7 +141,7 @@ void SkinToggle::afterValueChange()
 {
     NotifyWinEvent(EVENT_OBJECT_STATECHANGE, parentWindow(), OBJID_CLIENT, id());
     if (m_switchStyle) {
-        m_switch = switchLayout(width(), height(), this->value() == 1);
+        m_switch = switchLayout(width(), height(), this->value() == 1, displayScale());
         redraw(skin::RedrawReason::Present);
     } else if (isGlyphCheckBox()) {
         startCheckAnimation(value() == 1);

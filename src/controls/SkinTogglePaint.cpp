@@ -1,5 +1,7 @@
 #include "controls/SkinToggle.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "controls/FocusRing.h"
@@ -32,19 +34,28 @@ constexpr int kGlyphCellHeight = 16;
 constexpr int kSystemBoxSide = 13;
 constexpr int kSystemMarkInset = 3;
 
-// The tick tinted once: the picture and the accent never change.
-const ByteArray& tintedTick()
+// The tick picture, 13 × 12 at 96 DPI.
+constexpr int kTickWidth = 13;
+constexpr int kTickHeight = 12;
+
+// The tick of the skin set for the scale, tinted once: the pictures and the accent never
+// change.
+const ByteArray& tintedTick(DisplayScale scale)
 {
-    static const ByteArray tinted = [] {
+    static std::array<std::optional<ByteArray>, kSkinSetCount> tinted;
+    const int set = chooseSkinSet(scale).set;
+    std::optional<ByteArray>& picture = tinted[static_cast<std::size_t>(set)];
+    if (!picture) {
         Bitmap tick;
-        if (!tick.LoadFromBytes(kTickPicture.bytes()))
-            return ByteArray {};
-        for (int y = 0; y < tick.GetHeight(); ++y)
-            for (int x = 0; x < tick.GetWidth(); ++x)
-                tick.SetPixel(x, y, tintTickPixel(tick.GetPixel(x, y), kIndicatorAccent));
-        return tick.SaveToBytes(kPngFormat);
-    }();
-    return tinted;
+        picture.emplace();
+        if (tick.LoadFromBytes(kTickPictureSets[static_cast<std::size_t>(set)].file->bytes())) {
+            for (int y = 0; y < tick.GetHeight(); ++y)
+                for (int x = 0; x < tick.GetWidth(); ++x)
+                    tick.SetPixel(x, y, tintTickPixel(tick.GetPixel(x, y), kIndicatorAccent));
+            *picture = tick.SaveToBytes(kPngFormat);
+        }
+    }
+    return *picture;
 }
 
 void drawPicture(Graphics& graphics, const Image& picture, const RectF& where)
@@ -57,10 +68,10 @@ void fillEllipse(Graphics& graphics, const Brush& brush, const RectF& area)
     graphics.FillEllipse(brush, area.X, area.Y, area.Width, area.Height);
 }
 
-void outlineEllipse(Graphics& graphics, std::uint32_t argb, const RectF& area)
+void outlineEllipse(Graphics& graphics, std::uint32_t argb, const RectF& area, int line)
 {
     Pen pen;
-    if (pen.Create(argb, 1.0f))
+    if (pen.Create(argb, static_cast<float>(line)))
         graphics.DrawEllipse(pen, area.X, area.Y, area.Width, area.Height);
 }
 
@@ -249,7 +260,7 @@ void SkinToggle::paintRoundIndicator(Graphics& graphics, const RECT& face, bool 
     clipToFace(graphics, face);
     // A disabled indicator never shows the hot look.
     const bool hotLook = hot && !disabled();
-    int indicatorWidth = kRoundIndicatorWidth;
+    int indicatorWidth = px(kRoundIndicatorWidth);
     if (m_imageMode) {
         indicatorWidth = paintIndicatorPicture(graphics, face, hotLook, pressed);
     } else {
@@ -263,14 +274,14 @@ void SkinToggle::paintRoundIndicator(Graphics& graphics, const RECT& face, bool 
 
 void SkinToggle::paintPaintedIndicator(Graphics& graphics, const RECT& face, bool hot) const
 {
-    const RoundIndicator indicator = roundIndicator(face);
+    const RoundIndicator indicator = roundIndicator(face, displayScale());
     SolidBrush white;
     if (white.Create(toArgb(kWhite, kTextAlpha)))
         fillEllipse(graphics, white, indicator.fill);
     LinearGradientBrush shade;
     const auto left = static_cast<float>(face.left);
     const auto top = static_cast<float>(indicator.cellTop);
-    if (shade.Create({ left, top }, { left, top + 12 }, toArgb(kBlack, 40), toArgb(kWhite, kTextAlpha)))
+    if (shade.Create({ left, top }, { left, top + px(12.0f) }, toArgb(kBlack, 40), toArgb(kWhite, kTextAlpha)))
         fillEllipse(graphics, shade, indicator.fill);
 
     if (hot) {
@@ -297,13 +308,13 @@ void SkinToggle::paintPaintedIndicator(Graphics& graphics, const RECT& face, boo
                 toArgb(kWhite, 30)))
             fillEllipse(graphics, tint, indicator.ring);
     }
-    outlineEllipse(graphics, toArgb(kBlack, 100), indicator.ring);
-    outlineEllipse(graphics, toArgb(kWhite, kTextAlpha), indicator.highlight);
+    outlineEllipse(graphics, toArgb(kBlack, 100), indicator.ring, linePx(1));
+    outlineEllipse(graphics, toArgb(kWhite, kTextAlpha), indicator.highlight, linePx(1));
 
     Image tick;
-    if (value() == 1 && tick.LoadFromBytes(tintedTick()))
-        graphics.DrawImage(
-            tick, static_cast<float>(indicator.tick.x), static_cast<float>(indicator.tick.y), 13.0f, 12.0f);
+    if (value() == 1 && tick.LoadFromBytes(tintedTick(displayScale())))
+        graphics.DrawImage(tick, static_cast<float>(indicator.tick.x), static_cast<float>(indicator.tick.y),
+            static_cast<float>(px(kTickWidth)), static_cast<float>(px(kTickHeight)));
 }
 
 // The pictures follow the value: the hot one, else the normal or disabled one, with the
@@ -332,10 +343,10 @@ void SkinToggle::paintIndicatorCaption(Graphics& graphics, const RECT& face, int
 {
     const FontSpec textFont = drawingFont();
     const StringFormat format = nearCaptionFormat();
-    const RectF layout = indicatorCaptionRect(face, indicatorWidth, textFont.glow);
+    const RectF layout = indicatorCaptionRect(face, indicatorWidth, textFont.glow, displayScale());
     if (textFont.glow) {
         GlowTextStyle style = glowTextStyle(textFont, format);
-        style.glowSize = 4;
+        style.glowSize = px(4);
         drawGlowText(graphics, text(), layout, textFont.colour, textFont.glowColour, style);
         return;
     }

@@ -35,10 +35,10 @@ void fillPath(Graphics& graphics, const GraphicsPath& path, std::uint32_t argb)
         graphics.FillPath(brush, path);
 }
 
-void outlinePath(Graphics& graphics, const GraphicsPath& path, std::uint32_t argb)
+void outlinePath(Graphics& graphics, const GraphicsPath& path, std::uint32_t argb, int line)
 {
     Pen pen;
-    if (pen.Create(argb, 1.0f))
+    if (pen.Create(argb, static_cast<float>(line)))
         graphics.DrawPath(pen, path);
 }
 
@@ -50,10 +50,10 @@ RectF knobEllipse(const RECT& knob, int inset)
         static_cast<float>(knob.bottom - knob.top - 2 * inset) };
 }
 
-void outlineEllipse(Graphics& graphics, std::uint32_t argb, const RectF& area)
+void outlineEllipse(Graphics& graphics, std::uint32_t argb, const RectF& area, int line)
 {
     Pen pen;
-    if (pen.Create(argb, 1.0f))
+    if (pen.Create(argb, static_cast<float>(line)))
         graphics.DrawEllipse(pen, area.X, area.Y, area.Width, area.Height);
 }
 
@@ -61,7 +61,7 @@ void outlineEllipse(Graphics& graphics, std::uint32_t argb, const RectF& area)
 
 void SkinToggle::paintSwitch(skin::RedrawReason reason)
 {
-    m_switch = switchLayout(width(), height(), value() == 1);
+    m_switch = switchLayout(width(), height(), value() == 1, displayScale());
     Surface* target = beginRendering();
     if (!target || !*target)
         return;
@@ -104,17 +104,22 @@ void SkinToggle::paintSwitchTrack(Graphics& graphics) const
     LinearGradientBrush shade;
     if (shade.Create({ left, top }, { left, bottom }, toArgb(kBlack, 50), toArgb(kWhite, 50)))
         graphics.FillPath(shade, capsule);
-    outlinePath(graphics, capsule, toArgb(kBlack, 130));
+    const int line = linePx(1);
+    outlinePath(graphics, capsule, toArgb(kBlack, 130), line);
     GraphicsPath inner;
-    if (addCapsule(inner, left + 1, top + 1, right - 1, bottom - 1))
-        outlinePath(graphics, inner, toArgb(kWhite, 80));
+    const auto in = static_cast<float>(line);
+    if (addCapsule(inner, left + in, top + in, right - in, bottom - in))
+        outlinePath(graphics, inner, toArgb(kWhite, 80), line);
 }
 
 void SkinToggle::paintSwitchKnob(Graphics& graphics) const
 {
     const RECT& knob = m_switch.knob;
     const bool on = value() == 1;
-    const RectF body = knobEllipse(knob, 3);
+    // Its rings lie a line apart.
+    const int line = linePx(1);
+    const auto ring = [&](int inset) { return knobEllipse(knob, inset * line); };
+    const RectF body = ring(3);
     for (const std::uint32_t argb : { toArgb(kWhite, 254), toArgb(m_switchLook.knobColour, 200) }) {
         SolidBrush brush;
         if (brush.Create(argb))
@@ -129,12 +134,12 @@ void SkinToggle::paintSwitchKnob(Graphics& graphics) const
         graphics.FillEllipse(shine, body.X, body.Y, body.Width, body.Height);
 
     if (on) {
-        outlineEllipse(graphics, toArgb(kWhite, 50), body);
-        outlineEllipse(graphics, toArgb(kKnobRing, 80), knobEllipse(knob, 1));
+        outlineEllipse(graphics, toArgb(kWhite, 50), body, line);
+        outlineEllipse(graphics, toArgb(kKnobRing, 80), ring(1), line);
     }
-    outlineEllipse(graphics, toArgb(kKnobRing, 80), knobEllipse(knob, 2));
-    outlineEllipse(graphics, toArgb(kBlack, 180), knobEllipse(knob, 3));
-    outlineEllipse(graphics, toArgb(kKnobRing, 80), knobEllipse(knob, 4));
+    outlineEllipse(graphics, toArgb(kKnobRing, 80), ring(2), line);
+    outlineEllipse(graphics, toArgb(kBlack, 180), ring(3), line);
+    outlineEllipse(graphics, toArgb(kKnobRing, 80), ring(4), line);
 }
 
 void SkinToggle::paintSwitchCaption(Graphics& graphics) const

@@ -69,32 +69,37 @@ RectF glyphCaptionRect(const RECT& face, bool glow, DisplayScale scale)
         asFloat(height + scaled(1, scale)) };
 }
 
-RoundIndicator roundIndicator(const RECT& face)
+RoundIndicator roundIndicator(const RECT& face, DisplayScale scale)
 {
+    const auto px = [scale](int pixels) { return scaled(pixels, scale); };
+    const auto at = [](int pixels) { return asFloat(pixels); };
     const int x = face.left;
     const int height = face.bottom - face.top;
-    const int c = face.top + (height - kIndicatorCell) / 2;
-    const int gradientTop = face.top + (height - 11) / 2;
+    const int c = face.top + (height - px(kIndicatorCell)) / 2;
+    const int gradientTop = face.top + (height - px(11)) / 2;
     RoundIndicator indicator;
     indicator.cellTop = c;
-    indicator.fill = { asFloat(x + 3), asFloat(c + 1), 11.0f, 11.0f };
-    indicator.ring = { asFloat(x + 2), asFloat(c), 12.0f, 12.0f };
-    indicator.highlight = { asFloat(x + 4), asFloat(c + 1), 9.0f, 9.0f };
-    indicator.halo = { asFloat(x - 1), asFloat(c - 3), 18.0f, 18.0f };
-    indicator.ringGradientStart = { asFloat(x), asFloat(gradientTop) };
-    indicator.ringGradientEnd = { asFloat(x + 12), asFloat(gradientTop + 12) };
-    indicator.tick = { x + 2, c };
+    indicator.fill = { at(x + px(3)), at(c + px(1)), at(px(11)), at(px(11)) };
+    indicator.ring = { at(x + px(2)), at(c), at(px(12)), at(px(12)) };
+    indicator.highlight = { at(x + px(4)), at(c + px(1)), at(px(9)), at(px(9)) };
+    indicator.halo = { at(x - px(1)), at(c - px(3)), at(px(18)), at(px(18)) };
+    indicator.haloCorner = px(indicator.haloCorner);
+    indicator.ringGradientStart = { at(x), at(gradientTop) };
+    indicator.ringGradientEnd = { at(x + px(12)), at(gradientTop + px(12)) };
+    indicator.tick = { x + px(2), c };
     return indicator;
 }
 
-RectF indicatorCaptionRect(const RECT& face, int indicatorWidth, bool glow)
+RectF indicatorCaptionRect(const RECT& face, int indicatorWidth, bool glow, DisplayScale scale)
 {
+    const auto px = [scale](int pixels) { return scaled(pixels, scale); };
     const int width = face.right - face.left;
     const int height = face.bottom - face.top;
     if (glow)
-        return { asFloat(face.left + indicatorWidth + 3), asFloat(face.top - 1), asFloat(width), asFloat(height + 1) };
-    return { asFloat(face.left + indicatorWidth + 2), asFloat(face.top + 1), asFloat(width - indicatorWidth + 2),
-        asFloat(height) };
+        return { asFloat(face.left + indicatorWidth + px(3)), asFloat(face.top - px(1)), asFloat(width),
+            asFloat(height + px(1)) };
+    return { asFloat(face.left + indicatorWidth + px(2)), asFloat(face.top + px(1)),
+        asFloat(width - indicatorWidth + px(2)), asFloat(height) };
 }
 
 int centredTop(const RECT& face, int height)
@@ -102,10 +107,12 @@ int centredTop(const RECT& face, int height)
     return face.top + (face.bottom - face.top - height) / 2;
 }
 
-SwitchLayout switchLayout(int width, int height, bool on)
+SwitchLayout switchLayout(int width, int height, bool on, DisplayScale scale)
 {
+    const int across = scaled(5, scale);
+    const int down = scaled(4, scale);
     SwitchLayout layout;
-    layout.track = { 5, 4, width - 5, height - 4 };
+    layout.track = { across, down, width - across, height - down };
     layout.knob = on ? RECT { 0, 0, height, height } : RECT { width - height, 0, width, height };
     return layout;
 }

@@ -87,9 +87,10 @@ struct RoundIndicator {
     POINT tick {};
 };
 
-RoundIndicator roundIndicator(const RECT& face);
+// Its figures are 96-DPI pixels, scaled to `scale`.
+RoundIndicator roundIndicator(const RECT& face, DisplayScale scale = {});
 // The caption right of an indicator `indicatorWidth` wide.
-RectF indicatorCaptionRect(const RECT& face, int indicatorWidth, bool glow);
+RectF indicatorCaptionRect(const RECT& face, int indicatorWidth, bool glow, DisplayScale scale = {});
 // Top of a picture `height` high centred vertically in the face.
 int centredTop(const RECT& face, int height);
 
@@ -100,7 +101,7 @@ struct SwitchLayout {
     RECT knob {};
 };
 
-SwitchLayout switchLayout(int width, int height, bool on);
+SwitchLayout switchLayout(int width, int height, bool on, DisplayScale scale = {});
 // The caption beside the knob, over the rest of the track.
 RectF switchCaptionRect(const SwitchLayout& layout, int width, bool on);
 
