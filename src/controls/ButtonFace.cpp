@@ -14,6 +14,7 @@
 #include "drawing/SolidBrush.h"
 #include "drawing/StringFormat.h"
 #include "drawing/TextMeasure.h"
+#include "element/ControlBase.h"
 #include "imaging/NineGridImage.h"
 
 namespace {
@@ -366,6 +367,19 @@ void FacePainter::paintCaption()
 }
 
 } // namespace
+
+void takeTextAndScale(ButtonFace& face, const ControlBase& control)
+{
+    const FontSpec text = control.drawingFont();
+    face.textColour = text.colour;
+    face.face = text.face;
+    face.size = text.size;
+    face.fontStyle = text.style;
+    face.glow = text.glow;
+    face.glowColour = text.glowColour;
+    face.glowSize = text.glowSize;
+    face.scale = control.displayScale();
+}
 
 void paintButtonFace(Graphics& graphics, const ButtonFace& face, RECT* clip)
 {

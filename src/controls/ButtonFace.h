@@ -7,6 +7,7 @@
 #include "core/Bytes.h"
 #include "core/DisplayScale.h"
 
+class ControlBase;
 class Graphics;
 class NineGridImage;
 struct SystemColours;
@@ -65,6 +66,9 @@ struct ButtonFace {
     // text size and glow are device pixels already.
     DisplayScale scale;
 };
+
+// The control's text style, as drawn at its scale, and the scale itself.
+void takeTextAndScale(ButtonFace& face, const ControlBase& control);
 
 // Paints the face. Unless keepClip is set, clips to the face while painting and reports the
 // clip rectangle used in `clip` when it is given.

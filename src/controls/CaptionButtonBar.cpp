@@ -212,16 +212,8 @@ Surface CaptionButtonBar::renderItem(int index, bool hot, bool pressed) const
     face.hot = hot;
     face.pressed = m_checkMode ? shown.checked : pressed;
     face.disabled = shown.disabled;
-    const FontSpec text = drawingFont();
-    face.textColour = text.colour;
     face.disabledTextColour = kDisabledTextColour;
-    face.face = text.face;
-    face.size = text.size;
-    face.fontStyle = text.style;
-    face.glow = text.glow;
-    face.glowColour = text.glowColour;
-    face.glowSize = text.glowSize;
-    face.scale = displayScale();
+    takeTextAndScale(face, *this);
     face.captionOnImage = true;
     face.system = m_system ? &*m_system : nullptr;
     paintButtonFace(graphics, face);

@@ -106,7 +106,6 @@ ButtonFace SkinButton::face(bool hot, bool pressed) const
     f.icon = m_icon;
     f.disabledIcon = m_icon;
     f.colour = m_colour;
-    f.textColour = font().colour;
     f.disabledTextColour = kDisabledTextColour;
     f.plainAlignment = 0;
     f.underlineOnHot = m_underlineOnHot;
@@ -120,14 +119,7 @@ ButtonFace SkinButton::face(bool hot, bool pressed) const
     f.disabled = disabled();
     f.iconAboveCaption = m_iconAbove;
     f.skin = skinLoaded() ? &skin() : nullptr;
-    const FontSpec text = drawingFont();
-    f.face = text.face;
-    f.size = text.size;
-    f.fontStyle = text.style;
-    f.glow = text.glow;
-    f.glowColour = text.glowColour;
-    f.glowSize = text.glowSize;
-    f.scale = displayScale();
+    takeTextAndScale(f, *this);
     f.plainFace = m_plainFace && !hot && !pressed;
     f.secondColour = m_secondColour;
     f.system = m_system ? &*m_system : nullptr;

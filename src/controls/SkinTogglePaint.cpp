@@ -148,7 +148,6 @@ void SkinToggle::render(skin::RedrawReason reason, bool animating, int frame)
 
 void SkinToggle::paintFace(Graphics& graphics, const RECT& face, bool hot, bool pressed) const
 {
-    const FontSpec textFont = drawingFont();
     ButtonFace look;
     look.rect = face;
     look.caption = text();
@@ -156,7 +155,6 @@ void SkinToggle::paintFace(Graphics& graphics, const RECT& face, bool hot, bool 
     look.disabledIcon = m_icon;
     look.colour = m_colour;
     look.secondColour = m_colour;
-    look.textColour = textFont.colour;
     look.disabledTextColour = kDisabledText;
     look.plainAlignment = 0;
     look.underlineOnHot = true;
@@ -170,17 +168,11 @@ void SkinToggle::paintFace(Graphics& graphics, const RECT& face, bool hot, bool 
     look.disabled = disabled();
     look.iconAboveCaption = m_iconAbove;
     look.skin = skinLoaded() ? &skin() : nullptr;
-    look.face = textFont.face;
-    look.size = textFont.size;
-    look.fontStyle = textFont.style;
-    look.glow = textFont.glow;
-    look.glowColour = textFont.glowColour;
-    look.glowSize = textFont.glowSize;
+    takeTextAndScale(look, *this);
     look.captionOnImage = m_captionOnImage;
     look.checked = value() == 1;
     look.checkedPressed = m_checkedLooksPressed;
     look.system = m_system ? &*m_system : nullptr;
-    look.scale = displayScale();
     paintButtonFace(graphics, look);
 }
 
