@@ -50,6 +50,7 @@ HWND ControlsGallery::create(bool visible)
     // The button skin is a strip of three nine-grid frames: normal, hot and pressed.
     const ScaledStrip strip(kButtonSkinSets, m_scale, kButtonSkinSeparator);
     m_buttonSkin.LoadStates(strip.frame(1), ByteView(strip.frame(2)), ByteView(strip.frame(3)));
+    m_buttonSkin.SetDrawScale(strip.drawScale());
     WindowOptions options;
     options.width = at(kWidth);
     options.height = at(kHeight);

@@ -1,6 +1,7 @@
 #include "imaging/NineGridGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/CoordinateLimits.h"
@@ -77,11 +78,13 @@ NineSlices sliceNineGrid(int width, int height, MarkerPair columns, MarkerPair r
 }
 
 std::array<DestinationRect, 9> nineGridDestinations(
-    int x, int y, int width, int height, const NineSlices& slices)
+    int x, int y, int width, int height, const NineSlices& slices, double scale)
 {
-    // An absent slice contributes 0 to the sums.
-    auto w = [&](int n) { return slices[n - 1].isDrawable() ? double(slices[n - 1].width) : 0.0; };
-    auto h = [&](int n) { return slices[n - 1].isDrawable() ? double(slices[n - 1].height) : 0.0; };
+    // An absent slice contributes 0 to the sums. A scaled slice keeps whole pixels, so no
+    // seam opens where a corner meets an edge.
+    auto sized = [scale](float length) { return scale == 1.0 ? double(length) : std::round(length * scale); };
+    auto w = [&](int n) { return slices[n - 1].isDrawable() ? sized(slices[n - 1].width) : 0.0; };
+    auto h = [&](int n) { return slices[n - 1].isDrawable() ? sized(slices[n - 1].height) : 0.0; };
     const double X = x;
     const double Y = y;
     const double Wd = width;

@@ -49,7 +49,7 @@ struct DestinationRect {
     double height = 0;
 };
 
-// Where each slice lands when the skin fills (x, y, width, height): corners keep their size,
-// edges and centre take the rest. Slices that do not exist contribute nothing.
+// Where each slice lands when the skin fills (x, y, width, height): corners keep their size
+// times `scale`, edges and centre take the rest. Slices that do not exist contribute nothing.
 std::array<DestinationRect, 9> nineGridDestinations(
-    int x, int y, int width, int height, const NineSlices& slices);
+    int x, int y, int width, int height, const NineSlices& slices, double scale = 1.0);

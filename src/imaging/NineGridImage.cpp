@@ -26,6 +26,7 @@ void NineGridImage::reset()
     m_cornerRadius = 0;
     m_shadowWidth = 0;
     m_x = m_y = m_width = m_height = 0;
+    m_drawScale = 1.0f;
     m_sizes = {};
 }
 
@@ -98,22 +99,23 @@ void NineGridImage::DrawState(Graphics& target, const StateRecord& record) const
         return;
     Bitmap bitmap;
     bitmap.LoadFromBytes(record.imageBytes);
+    const float f = m_drawScale;
     if (record.isPlain) {
-        target.DrawImage(bitmap, float(m_x), float(m_y), float(bitmap.GetWidth()), float(bitmap.GetHeight()));
+        target.DrawImage(bitmap, float(m_x), float(m_y), bitmap.GetWidth() * f, bitmap.GetHeight() * f);
         return;
     }
     target.SetSmoothingMode(flat::SmoothingModeNone);
     NineSlices slices;
     std::copy(record.slices.begin(), record.slices.end(), slices.begin());
-    const auto destinations = nineGridDestinations(m_x, m_y, m_width, m_height, slices);
+    const auto destinations = nineGridDestinations(m_x, m_y, m_width, m_height, slices, f);
     const ImageAttributes noAttributes;
     for (int n = 0; n < 4; ++n) {
         const SliceRect& s = slices[n];
         if (!s.isDrawable())
             continue;
         const DestinationRect& d = destinations[n];
-        target.DrawImage(bitmap, float(d.x), float(d.y), s.width, s.height, s.x, s.y, s.width, s.height,
-            flat::UnitPixel, noAttributes);
+        target.DrawImage(bitmap, float(d.x), float(d.y), float(d.width), float(d.height), s.x, s.y, s.width,
+            s.height, flat::UnitPixel, noAttributes);
     }
     // Edges and centre are tiled, never stretched, starting exactly at their top-left corner.
     for (int n = 4; n < 9; ++n) {
@@ -124,6 +126,8 @@ void NineGridImage::DrawState(Graphics& target, const StateRecord& record) const
         TextureBrush brush;
         brush.Create(bitmap, s.x, s.y, s.width, s.height);
         brush.TranslateTransform(float(d.x), float(d.y));
+        if (f != 1.0f)
+            brush.ScaleTransform(f, f);
         target.FillRectangle(brush, float(d.x), float(d.y), float(d.width), float(d.height));
     }
 }

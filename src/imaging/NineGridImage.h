@@ -48,6 +48,9 @@ public:
     int GetCornerRadius() const { return m_cornerRadius; }
 
     void SetBounds(int x, int y, int width, int height);
+    // Draws the pictures at this fraction of their size: a skin set drawn down to a display
+    // whose scale falls between sets. 1 draws them as they are.
+    void SetDrawScale(float scale) { m_drawScale = scale; }
     // Draws state 1..4 into the bounds; other numbers draw nothing. Leaves the target's
     // smoothing switched off.
     void DrawState(Graphics& target, int state) const;
@@ -70,5 +73,6 @@ private:
     int m_y = 0;
     int m_width = 0;
     int m_height = 0;
+    float m_drawScale = 1.0f;
     std::array<ImageSize, 4> m_sizes {};
 };

@@ -23,6 +23,7 @@ ScaledStrip::ScaledStrip(const PictureSets& sets, DisplayScale scale, std::uint3
     : m_strip(&cutOnce(sets, chooseSkinSet(scale).set, separator))
     , m_base(&cutOnce(sets, 0, separator))
     , m_scale(scale)
+    , m_drawScale(static_cast<float>(scale.dpi()) / kSkinSets[static_cast<std::size_t>(chooseSkinSet(scale).set)].dpi())
 {
 }
 

@@ -21,9 +21,13 @@ public:
     ByteArray frame(int number) const { return m_strip->GetFrame(number); }
     // The size the frame is drawn at: its 1x size scaled.
     SIZE frameSize(int number) const;
+    // How much the frames are enlarged or reduced to land at the scale: 1 where a set was
+    // drawn for it.
+    float drawScale() const { return m_drawScale; }
 
 private:
     const ImageCodec* m_strip;
     const ImageCodec* m_base;
     DisplayScale m_scale;
+    float m_drawScale;
 };

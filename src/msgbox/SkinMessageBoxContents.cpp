@@ -28,6 +28,7 @@ NineGridImage buttonSkin(DisplayScale scale)
     const ScaledStrip strip = buttonStrip(scale);
     NineGridImage skin;
     skin.LoadStates(strip.frame(1), ByteView(strip.frame(2)), ByteView(strip.frame(3)));
+    skin.SetDrawScale(strip.drawScale());
     return skin;
 }
 

@@ -108,4 +108,13 @@ TEST(NineGridDestinations, CornersKeepTheirSizeAndTheRestFills)
     const auto small = nineGridDestinations(0, 0, 10, 8, s);
     EXPECT_TRUE(same(small[2], -5, 0, 15, 5));
     EXPECT_EQ(small[8].width, 10 - 9 - 15);
+
+    // Drawn down from a larger set: corners scaled to whole pixels, and every part still
+    // meets its neighbours without a gap.
+    const auto down = nineGridDestinations(5, 7, 100, 60, s, 120.0 / 144);
+    EXPECT_TRUE(same(down[0], 5, 7, 8, 4));
+    EXPECT_TRUE(same(down[3], 92, 59, 13, 8));
+    EXPECT_EQ(down[8].x, down[0].x + down[0].width);
+    EXPECT_EQ(down[8].x + down[8].width, down[2].x);
+    EXPECT_EQ(down[8].y + down[8].height, down[1].y);
 }
