@@ -79,6 +79,8 @@ TEST(MessageBoxScale, ADisplayOfAnotherScaleLaysTheBoxOutAgain)
         EXPECT_EQ(sizeOf(b.button(1).windowRect()).cx, 120);
         // Its edges are rounded, 13.5 up and 51 down.
         EXPECT_EQ(sizeOf(b.button(1).windowRect()).cy, 37);
+        EXPECT_EQ(b.button(1).windowRect().left, b.layout().inWindow(b.layout().buttons[0]).left);
+        EXPECT_EQ(b.button(1).windowRect().top, b.layout().inWindow(b.layout().buttons[0]).top);
         EXPECT_EQ(sizeOf(controlRects(b, skin::kKindCaptionButtons).at(0)).cx, 63);
         expectWholePixelLine(b.window().composedSurface(), 0, 100, 2);
         saveArtifact(L"msgbox-scale-moved-150.png", b.window().windowPicture(482, 225));
