@@ -20,11 +20,16 @@ const ImageCodec& cutOnce(const PictureSets& sets, int set, std::uint32_t separa
 } // namespace
 
 ScaledStrip::ScaledStrip(const PictureSets& sets, DisplayScale scale, std::uint32_t separator)
-    : m_strip(&cutOnce(sets, chooseSkinSet(scale).set, separator))
+    : m_set(chooseSkinSet(scale).set)
+    , m_strip(&cutOnce(sets, m_set, separator))
     , m_base(&cutOnce(sets, 0, separator))
     , m_scale(scale)
-    , m_drawScale(static_cast<float>(scale.dpi()) / kSkinSets[static_cast<std::size_t>(chooseSkinSet(scale).set)].dpi())
 {
+}
+
+float ScaledStrip::drawScale() const
+{
+    return static_cast<float>(m_scale.dpi()) / static_cast<float>(kSkinSets[static_cast<std::size_t>(m_set)].dpi());
 }
 
 SIZE ScaledStrip::frameSize(int number) const

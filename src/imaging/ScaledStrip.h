@@ -23,11 +23,11 @@ public:
     SIZE frameSize(int number) const;
     // How much the frames are enlarged or reduced to land at the scale: 1 where a set was
     // drawn for it.
-    float drawScale() const { return m_drawScale; }
+    float drawScale() const;
 
 private:
+    int m_set;
     const ImageCodec* m_strip;
     const ImageCodec* m_base;
     DisplayScale m_scale;
-    float m_drawScale;
 };

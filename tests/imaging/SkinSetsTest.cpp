@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "drawing/Bitmap.h"
 #include "drawing/Graphics.h"
 #include "imaging/ImageCodec.h"
 #include "imaging/NineGridImage.h"
+#include "imaging/ScaledStrip.h"
 #include "imaging/Pictures.h"
 #include "imaging/SkinPictures.h"
 
@@ -63,6 +65,24 @@ TEST(SkinSets, EverySetCutsIntoThe1xFramesScaled)
                 EXPECT_EQ(decode(strip.GetFrame(n)).GetWidth(), width) << where << ", frame " << n;
             }
         }
+    }
+}
+
+// A strip at any scale: frames of the chosen set, each meant to be drawn at its 1x size
+// scaled, which the set's frame reaches, within the pixel that rounding both sizes costs,
+// when drawn at drawScale().
+TEST(SkinSets, AScaledStripDrawsTheChosenSetAtThe1xSizeScaled)
+{
+    for (const int dpi : { 96, 120, 144, 168, 192, 288 }) {
+        const DisplayScale scale(dpi);
+        const ScaledStrip strip(kButtonSkinSets, scale, 0x7F007F);
+        const SIZE size = strip.frameSize(1);
+        EXPECT_EQ(size.cx, scaled(13, scale)) << dpi;
+        EXPECT_EQ(size.cy, scaled(24, scale)) << dpi;
+        const Bitmap frame = decode(strip.frame(1));
+        EXPECT_LE(std::abs(frame.GetWidth() * strip.drawScale() - size.cx), 1.0f) << dpi;
+        EXPECT_LE(std::abs(frame.GetHeight() * strip.drawScale() - size.cy), 1.0f) << dpi;
+        EXPECT_EQ(strip.drawScale() == 1.0f, chooseSkinSet(scale).resize == SkinResize::None) << dpi;
     }
 }
 
