@@ -185,6 +185,8 @@ private:
     void resetWindowFields();
     void createShadow();
     void followParentOnCreate(const RECT& bounds);
+    // The rounded rectangle inside the border that the controls are composed within.
+    void storeControlClip();
     void detachFromParent();
     static int attachCompanionTo(HWND owner, HWND companion, int offsetX, int offsetY);
     static void updateCompanionOffset(HWND owner, HWND companion, int offsetX, int offsetY);

@@ -168,16 +168,7 @@ void SkinWindow::onCreated(HWND window)
         entry->hwnd = window;
         entry->object = this;
     }
-    if (m_frame.width > 0) {
-        if (m_frame.drawn) {
-            skin::setProperty(window, skin::kPropClipBorder, m_frame.width - 1);
-            if (m_frame.rounded)
-                skin::setProperty(window, skin::kPropClipRadius, px(5));
-        } else {
-            skin::setProperty(window, skin::kPropClipBorder, m_frame.width);
-            skin::setProperty(window, skin::kPropClipRadius, m_skin.GetCornerRadius());
-        }
-    }
+    storeControlClip();
     applyWindowRegion();
     createShadow();
 
@@ -199,11 +190,25 @@ void SkinWindow::onCreated(HWND window)
     if (m_caption.face != L"微软雅黑")
         m_caption.fontStyle = flat::FontStyleBold;
 
-    if (m_layered || m_frame.drawn || m_frame.rounded)
-        skin::setProperty(window, skin::kPropClipRadius, 8);
     layoutCaption();
     m_fullRepaint = true;
     compose();
+}
+
+void SkinWindow::storeControlClip()
+{
+    if (m_frame.width > 0) {
+        if (m_frame.drawn) {
+            skin::setProperty(m_hwnd, skin::kPropClipBorder, m_frame.width - linePx(1));
+            if (m_frame.rounded)
+                skin::setProperty(m_hwnd, skin::kPropClipRadius, px(5));
+        } else {
+            skin::setProperty(m_hwnd, skin::kPropClipBorder, m_frame.width);
+            skin::setProperty(m_hwnd, skin::kPropClipRadius, m_skin.GetCornerRadius());
+        }
+    }
+    if (m_layered || m_frame.drawn || m_frame.rounded)
+        skin::setProperty(m_hwnd, skin::kPropClipRadius, px(8));
 }
 
 void SkinWindow::followParentOnCreate(const RECT& bounds)

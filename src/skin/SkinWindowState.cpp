@@ -246,6 +246,8 @@ void SkinWindow::setDisplayScale(DisplayScale scale)
         return;
     if (m_frame.drawn && !m_skinLoaded)
         m_frame.width = drawnBorderWidth();
+    storeControlClip();
+    applyWindowRegion();
     // The caption strip is cut anew from the skin set for the scale.
     if (m_captionButtons.record()) {
         m_captionButtons.destroy();
