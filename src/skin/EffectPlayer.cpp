@@ -10,6 +10,9 @@
 
 namespace {
 
+// The light streak's picture is 7 pixels high at 96 DPI.
+constexpr int kStreakHeight = 7;
+
 EffectPlayer::FrameObserver& frameObserver()
 {
     static EffectPlayer::FrameObserver observer;
@@ -36,9 +39,10 @@ void EffectPlayer::setSleepsSkipped(bool skipped)
     g_sleepsSkipped = skipped;
 }
 
-EffectPlayer::EffectPlayer(const Surface& picture, int margin)
+EffectPlayer::EffectPlayer(const Surface& picture, int margin, DisplayScale scale)
     : m_picture(picture.width(), picture.height())
     , m_margin(margin)
+    , m_scale(scale)
 {
     if (m_picture)
         BitBlt(m_picture.dc(), 0, 0, picture.width(), picture.height(), picture.dc(), 0, 0, SRCCOPY);
@@ -117,7 +121,7 @@ const Surface& EffectPlayer::drawFrame(const EffectFrame& frame)
 void EffectPlayer::drawStreak(const EffectFrame& frame)
 {
     if (!m_streak)
-        m_streak.LoadFromBytes(kLightStreak.bytes());
+        m_streak.LoadFromBytes(kLightStreakSets[static_cast<std::size_t>(chooseSkinSet(m_scale).set)].file->bytes());
     const auto white = static_cast<std::uint32_t>(std::clamp(frame.whiteAlpha, 0, 255)) * 0x01010101u;
     GdiFlush();
     std::fill(m_frame.bits(), m_frame.bits() + static_cast<std::size_t>(m_frame.width()) * m_frame.height(), white);
@@ -131,7 +135,7 @@ void EffectPlayer::drawStreak(const EffectFrame& frame)
         || !graphics.GetImageGraphicsContext(canvas))
         return;
     graphics.DrawImage(m_streak, frame.streakLeft, frame.streakTop, static_cast<float>(frame.streakWidth),
-        static_cast<float>(m_streak.GetHeight()));
+        static_cast<float>(scaled(kStreakHeight, m_scale)));
     graphics.Flush(flat::FlushIntentionSync);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/DisplayScale.h"
 #include "drawing/Image.h"
 #include "drawing/Surface.h"
 #include "skin/EffectFrames.h"
@@ -24,8 +25,9 @@ public:
     static void setFrameObserver(FrameObserver observer);
     static void setSleepsSkipped(bool skipped);
 
-    // `margin` makes the frames that much wider and higher than the picture.
-    EffectPlayer(const Surface& picture, int margin = 0);
+    // `margin` makes the frames that much wider and higher than the picture; the light
+    // streak is drawn at `scale`.
+    EffectPlayer(const Surface& picture, int margin = 0, DisplayScale scale = {});
     EffectPlayer(const EffectPlayer&) = delete;
     EffectPlayer& operator=(const EffectPlayer&) = delete;
 
@@ -44,5 +46,6 @@ private:
     Surface m_picture;
     Surface m_frame;
     int m_margin = 0;
+    DisplayScale m_scale;
     Image m_streak;
 };

@@ -68,7 +68,7 @@ void SkinWindow::playShowEffect()
     const std::vector<EffectFrame> frames = showEffectFrames(windowRectOf(m_hwnd), m_effects.show, displayScale());
     if (frames.empty() || !m_layers.composed)
         return;
-    EffectPlayer player(m_layers.composed, showEffectMargin(m_effects.show, displayScale()));
+    EffectPlayer player(m_layers.composed, showEffectMargin(m_effects.show, displayScale()), displayScale());
     PlayingEffect playing(m_effects.playing);
     // A window that is not layered plays through a borrowed layered style.
     if (!m_layered)
@@ -91,7 +91,7 @@ void SkinWindow::playHideEffect()
     buildComposedSurface();
     if (!m_layers.composed)
         return;
-    EffectPlayer player(m_layers.composed);
+    EffectPlayer player(m_layers.composed, 0, displayScale());
     PlayingEffect playing(m_effects.playing);
     setLayeredStyle(m_hwnd, true);
     player.play(m_hwnd, frames);
