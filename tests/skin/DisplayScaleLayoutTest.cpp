@@ -28,10 +28,8 @@ void expectDoubled(const RectF& one, const RectF& two, const char* what)
 
 void expectDoubled(const RECT& one, const RECT& two, const char* what)
 {
-    EXPECT_EQ(two.left, 2 * one.left) << what;
-    EXPECT_EQ(two.top, 2 * one.top) << what;
-    EXPECT_EQ(two.right, 2 * one.right) << what;
-    EXPECT_EQ(two.bottom, 2 * one.bottom) << what;
+    const auto f = [](const RECT& r) { return RectF(r.left, r.top, r.right - r.left, r.bottom - r.top); };
+    expectDoubled(f(one), f(two), what);
 }
 
 } // namespace
@@ -83,8 +81,6 @@ TEST(DisplayScaleLayout, WindowLayoutsDoubleAtTwiceTheScale)
         for (int y = -2; y <= 62; y += 3) {
             const std::optional<BorderZone> a = borderZoneAt(x, y, 100, 60, 4);
             const std::optional<BorderZone> b = borderZoneAt(2 * x, 2 * y, 200, 120, 8, kTwice);
-            ASSERT_EQ(a.has_value(), b.has_value()) << x << "," << y;
-            if (a)
-                EXPECT_TRUE(*a == *b) << x << "," << y;
+            EXPECT_TRUE(a == b) << x << "," << y;
         }
 }
