@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "msgbox/MessageBoxCountdown.h"
@@ -202,33 +203,25 @@ TEST(MessageBoxLayoutScale, ScalesTheBoxAndEveryPartInOrder)
         { 600, 201 }, MessageBoxStyle::decode(MB_YESNOCANCEL | MB_ICONHAND), MessageBoxLayout::checkBoxWidth(301));
     const MessageBoxLayout success
         = MessageBoxLayout::arrange({ 321, 150 }, MessageBoxStyle::decode(MB_ICONQUESTION), {});
-    const struct {
-        int dpi;
-        SIZE success;
-    } rows[] = { { 96, { 321, 150 } }, { 120, { 401, 188 } }, { 144, { 482, 225 } }, { 192, { 642, 300 } } };
-    for (const auto& row : rows) {
-        const DisplayScale scale(row.dpi);
-        const MessageBoxLayout s = success.scaledTo(scale);
-        EXPECT_EQ(s.box.cx, row.success.cx) << row.dpi;
-        EXPECT_EQ(s.box.cy, row.success.cy) << row.dpi;
+    const int rows[][3] = { { 96, 321, 150 }, { 120, 401, 188 }, { 144, 482, 225 }, { 192, 642, 300 } };
+    for (const auto& [dpi, width, height] : rows) {
+        const DisplayScale scale(dpi);
+        const SIZE box = success.scaledTo(scale).box;
+        EXPECT_TRUE(box.cx == width && box.cy == height) << dpi;
         const MessageBoxLayout l = base.scaledTo(scale);
-        const auto sizeKept = [&](const RECT& scaledRect, const RECT& unscaled) {
-            EXPECT_LE(std::abs(scaledRect.right - scaledRect.left - scaled(unscaled.right - unscaled.left, scale)), 1);
-            EXPECT_LE(std::abs(scaledRect.bottom - scaledRect.top - scaled(unscaled.bottom - unscaled.top, scale)), 1);
-        };
-        sizeKept(l.body, base.body);
-        sizeKept(l.bottomBar, base.bottomBar);
-        sizeKept(*l.icon, *base.icon);
-        sizeKept(l.message, base.message);
-        sizeKept(*l.checkBox, *base.checkBox);
         ASSERT_EQ(l.buttons.size(), 3u);
-        for (size_t i = 0; i < 3; ++i) {
-            sizeKept(l.buttons[i], base.buttons[i]);
-            EXPECT_LT(i == 0 ? l.checkBox->right : l.buttons[i - 1].right, l.buttons[i].left) << row.dpi;
+        const std::pair<RECT, RECT> parts[] = { { l.body, base.body }, { l.bottomBar, base.bottomBar },
+            { *l.icon, *base.icon }, { l.message, base.message }, { *l.checkBox, *base.checkBox },
+            { l.buttons[0], base.buttons[0] }, { l.buttons[1], base.buttons[1] }, { l.buttons[2], base.buttons[2] } };
+        for (const auto& [at, unscaled] : parts) {
+            EXPECT_LE(std::abs(at.right - at.left - scaled(unscaled.right - unscaled.left, scale)), 1) << dpi;
+            EXPECT_LE(std::abs(at.bottom - at.top - scaled(unscaled.bottom - unscaled.top, scale)), 1) << dpi;
         }
-        EXPECT_LE(l.buttons.back().right, l.bottomBar.right - l.bottomBar.left) << row.dpi;
-        EXPECT_LE(l.bottomBar.bottom, l.box.cy) << row.dpi;
-        EXPECT_LT(l.icon->right, l.message.left) << row.dpi;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_LT(i == 0 ? l.checkBox->right : l.buttons[i - 1].right, l.buttons[i].left) << dpi;
+        EXPECT_LE(l.buttons.back().right, l.bottomBar.right - l.bottomBar.left) << dpi;
+        EXPECT_LE(l.bottomBar.bottom, l.box.cy) << dpi;
+        EXPECT_LT(l.icon->right, l.message.left) << dpi;
     }
 }
 
