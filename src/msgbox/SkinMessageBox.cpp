@@ -23,8 +23,10 @@ int SkinMessageBox::show(const MessageBoxRequest& request, int* checkResult)
     m_checkResult = request.checkBoxInitial;
     m_systemColours = displayColours();
 
-    // Measured and laid out at 96 DPI, where the box's figures hold, then scaled as a whole.
-    const DisplayScale scale = systemDisplayScale();
+    // Measured and laid out at 96 DPI, where the box's figures hold, then scaled as a whole to
+    // the display of its owner, which it opens over: per monitor, that display's scale can
+    // differ from the one the system had when the user signed in.
+    const DisplayScale scale = windowDisplayScale(IsWindow(request.owner) ? request.owner : nullptr);
     // measureBox gives the check box's width too.
     const SIZE unscaledBox = measureBox();
     m_unscaledLayout = MessageBoxLayout::arrange(
