@@ -18,7 +18,6 @@
 #include "drawing/Pen.h"
 #include "drawing/SolidBrush.h"
 #include "drawing/StringFormat.h"
-#include "element/FrameworkResources.h"
 #include "element/WindowRegistry.h"
 #include "imaging/ScaledStrip.h"
 #include "imaging/SkinPictures.h"

@@ -1,11 +1,8 @@
 #include "element/FrameworkResources.h"
 
-#include "imaging/SkinPictures.h"
-
 namespace {
 
 constexpr int kIconResource = 129;
-constexpr std::uint32_t kRadioSeparator = 0x7F007F;
 
 HICON loadSmallIcon()
 {
@@ -38,16 +35,4 @@ void loadFrameworkResources()
     shared.handCursor = LoadCursorW(nullptr, IDC_HAND);
     shared.textCursor = LoadCursorW(nullptr, IDC_IBEAM);
     shared.sizeWeCursor = LoadCursorW(nullptr, IDC_SIZEWE);
-}
-
-const ImageCodec& checkBoxStrip()
-{
-    static const ImageCodec strip = cutStrip(kCheckBoxStrip.bytes());
-    return strip;
-}
-
-const ImageCodec& radioStrip()
-{
-    static const ImageCodec strip = cutStrip(kRadioStrip.bytes(), kRadioSeparator);
-    return strip;
 }

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "imaging/ImageCodec.h"
-
 // What every skinned window and control shares, loaded once when the program starts.
 struct FrameworkResources {
     HICON smallIcon = nullptr;
@@ -23,8 +21,3 @@ FrameworkResources& framework();
 
 // Loads the icon and the cursors. Later calls do nothing.
 void loadFrameworkResources();
-
-// The strips shared by check-box and radio-style controls. Each is cut when a control first
-// draws with it, so a program that shows neither does not pay for decoding them.
-const ImageCodec& checkBoxStrip();
-const ImageCodec& radioStrip();
